@@ -1,0 +1,466 @@
+#include "MainWindowDriver.h"
+
+#include "FileItem.h"
+#include "FileItemList.h"
+#include "ModalDialogs.h"
+#include "MultiLanguage.h"
+#include "SettingsStore.h"
+#include "SignalTransferStation.h"
+#include "TestHome.h"
+#include "TestPdf.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QToolButton>
+
+using namespace MainWindowDriver;
+
+/** The main window without compression runs: adding, unlocking, deleting, the output folder, languages. */
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnTheEmptyPage();
+    void addsFilesFromTheDialog();
+    void cancelledDialogChangesNothing();
+    void dropAddsOnlyPdfs_data();
+    void dropAddsOnlyPdfs();
+    void dropLandsAnywhereOnTheWindow();
+    void refusedFilesKeepTheEmptyPage();
+    void rowShowsTheDocument();
+    void longNameIsCutInTheMiddle();
+    void lockedRowDisablesCompressUntilUnlocked();
+    void cancelledPasswordLeavesTheRowLocked();
+    void deleteKeepsRowsAndItemsAligned_data();
+    void deleteKeepsRowsAndItemsAligned();
+    void deletingEveryRowShowsTheEmptyPage();
+    void clearEmptiesTheList();
+    void removedRowLeavesTheRelay();
+    void outputFolderIsChosenAndRemembered();
+    void switchesLanguage();
+
+private:
+    void addByDialog(const QStringList& paths);
+    QString document(const QString& name) const { return m_documents.filePath(name); }
+
+    QTemporaryDir m_documents;
+    std::unique_ptr<TestHome> m_home;
+};
+
+void TestMainWindow::initTestCase()
+{
+    // No desktop services leave the test: file URLs are swallowed, D-Bus is unreachable.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    QVERIFY(loadStyleSheet());
+    QVERIFY(TestPdf::writeImageDocument(document("report.pdf"), 2));
+    QVERIFY(TestPdf::writeTinyDocument(document("tiny.pdf")));
+    QVERIFY(TestPdf::writeTinyDocument(document("scan.PDF")));
+    QVERIFY(TestPdf::writeTinyDocument(document("minutes.2024.final.pdf")));
+    QVERIFY(TestPdf::writeTinyDocument(document("a really long file name that cannot fit into its row.pdf")));
+    QVERIFY(TestPdf::writeEncryptedCopy(document("report.pdf"), document("locked.pdf"), "secret", "owner"));
+    QVERIFY(TestPdf::writeTruncatedCopy(document("tiny.pdf"), document("damaged.pdf"), 120));
+    QFile notes(document("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a document");
+}
+
+void TestMainWindow::init()
+{
+    m_home = std::make_unique<TestHome>();
+    MainWindow::instance()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+}
+
+void TestMainWindow::cleanup()
+{
+    ModalDialogs::resetAnswers();
+    MainWindow::destroyInstance();
+    m_home.reset();
+}
+
+void TestMainWindow::addByDialog(const QStringList& paths)
+{
+    ModalDialogs::setOpenFileNamesAnswer([paths](QWidget*, const QString&, const QString&, const QString&) {
+        return paths;
+    });
+    click("btn_add_file");
+}
+
+void TestMainWindow::startsOnTheEmptyPage()
+{
+    QCOMPARE(currentPage(), QString("page_1"));
+    QCOMPARE(widget<QLabel>("noteText_2")->text(),
+             QString("To get started, please drag and drop files here or add them by clicking + button."));
+    QVERIFY(!widget<QWidget>("frame_bottom")->isVisible());
+    QVERIFY(MainWindow::instance()->isIdle());
+    // Half the processor's threads compress at once, at least one.
+    QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), qMax(1, QThread::idealThreadCount() / 2));
+
+    QSignalSpy emptied(MainWindow::instance(), &MainWindow::listEmpty);
+    click("btn_delete");
+    QTest::keyClick(MainWindow::instance(), Qt::Key_Delete);
+    click("btn_clear");
+    QCOMPARE(currentPage(), QString("page_1"));
+    QCOMPARE(emptied.count(), 2);
+}
+
+void TestMainWindow::addsFilesFromTheDialog()
+{
+    QString caption;
+    QString startFolder;
+    QString filter;
+    const QStringList picked{document("report.pdf"), document("tiny.pdf"), document("report.pdf"),
+                             document("notes.txt"), document("damaged.pdf")};
+    ModalDialogs::setOpenFileNamesAnswer([&](QWidget* parent, const QString& c, const QString& f, const QString& fl) {
+        if (parent != MainWindow::instance()) {
+            return QStringList();
+        }
+        caption = c;
+        startFolder = f;
+        filter = fl;
+        return picked;
+    });
+    click("btn_add_file");
+
+    QCOMPARE(caption, QString("Select Files"));
+    QCOMPARE(startFolder, QString("/"));
+    QCOMPARE(filter, QString("*.pdf"));
+    QCOMPARE(currentPage(), QString("page_5"));
+    QCOMPARE(rowCount(), 2);
+    QCOMPARE(MainWindow::instance()->fileItemList()->count(), 2);
+    QCOMPARE(row(0)->item()->filePath(), document("report.pdf"));
+    QCOMPARE(row(1)->item()->filePath(), document("tiny.pdf"));
+    QCOMPARE(list()->item(0)->sizeHint().height(), 72);
+    QVERIFY(widget<QPushButton>("btn_compress")->isEnabled());
+    QCOMPARE(SettingsStore::instance()->lastOpenDir(), m_documents.path());
+
+    // The next dialog starts in the folder of the last pick; adding the same file again adds nothing.
+    addByDialog({document("tiny.pdf"), document("minutes.2024.final.pdf")});
+    QCOMPARE(rowCount(), 3);
+    QCOMPARE(row(2)->item()->filePath(), document("minutes.2024.final.pdf"));
+    ModalDialogs::setOpenFileNamesAnswer([&](QWidget*, const QString&, const QString& f, const QString&) {
+        startFolder = f;
+        return QStringList();
+    });
+    click("btn_add_file");
+    QCOMPARE(startFolder, m_documents.path());
+}
+
+void TestMainWindow::cancelledDialogChangesNothing()
+{
+    addByDialog({});
+    QCOMPARE(currentPage(), QString("page_1"));
+    QCOMPARE(SettingsStore::instance()->lastOpenDir(), QString("/"));
+}
+
+void TestMainWindow::dropAddsOnlyPdfs_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("pdf and text") << QStringList{"notes.txt", "tiny.pdf"} << true << QStringList{"tiny.pdf"};
+    QTest::newRow("text only") << QStringList{"notes.txt"} << false << QStringList{};
+    QTest::newRow("capital suffix") << QStringList{"scan.PDF"} << true << QStringList{"scan.PDF"};
+    QTest::newRow("several dots") << QStringList{"minutes.2024.final.pdf"} << true
+                                  << QStringList{"minutes.2024.final.pdf"};
+    QTest::newRow("same file twice") << QStringList{"tiny.pdf", "tiny.pdf"} << true << QStringList{"tiny.pdf"};
+    QTest::newRow("damaged") << QStringList{"damaged.pdf", "report.pdf"} << true << QStringList{"report.pdf"};
+}
+
+void TestMainWindow::dropAddsOnlyPdfs()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, rows);
+
+    QStringList paths;
+    for (const QString& name : files) {
+        paths << document(name);
+    }
+    QCOMPARE(dragAndDrop(paths, widget<QWidget>("page_1")), accepted);
+    QCOMPARE(rowCount(), rows.size());
+    for (int index = 0; index < rows.size(); ++index) {
+        QCOMPARE(row(index)->item()->fileName(), rows.at(index));
+    }
+    QCOMPARE(currentPage(), QString(rows.isEmpty() ? "page_1" : "page_5"));
+}
+
+void TestMainWindow::dropLandsAnywhereOnTheWindow()
+{
+    QVERIFY(dragAndDrop({document("tiny.pdf")}, widget<QLabel>("noteText_2")));
+    QCOMPARE(currentPage(), QString("page_5"));
+
+    // Over the list, its rows and both bars the window itself takes the drop; rows go to the end.
+    QVERIFY(dragAndDrop({document("report.pdf")}, list()->viewport()));
+    QVERIFY(dragAndDrop({document("scan.PDF")}, row(0)));
+    QVERIFY(dragAndDrop({document("minutes.2024.final.pdf")}, widget<QWidget>("lineEdit_select_folder")));
+    QVERIFY(dragEnter({document("tiny.pdf")}, widget<QWidget>("frame_top")));
+    QCOMPARE(rowCount(), 4);
+    QCOMPARE(row(3)->item()->fileName(), QString("minutes.2024.final.pdf"));
+}
+
+void TestMainWindow::refusedFilesKeepTheEmptyPage()
+{
+    addByDialog({document("damaged.pdf"), document("notes.txt")});
+    QCOMPARE(currentPage(), QString("page_1"));
+    QCOMPARE(rowCount(), 0);
+
+    addByDialog({document("tiny.pdf")});
+    const bool compressEnabled = widget<QPushButton>("btn_compress")->isEnabled();
+    addByDialog({document("damaged.pdf"), document("tiny.pdf")});
+    QCOMPARE(rowCount(), 1);
+    QCOMPARE(widget<QPushButton>("btn_compress")->isEnabled(), compressEnabled);
+}
+
+void TestMainWindow::rowShowsTheDocument()
+{
+    addByDialog({document("report.pdf"), document("scan.PDF")});
+    FileItem* report = row(0)->item();
+    QCOMPARE(rowChild<QLabel>(0, "label_name")->text(), QString("report.pdf"));
+    QCOMPARE(rowChild<QLabel>(0, "label_size")->text(), report->sizeText());
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("2 Pages"));
+    QVERIFY(rowChild<QLabel>(0, "label_pages")->isVisible());
+    QVERIFY(rowChild<QPushButton>(0, "btn_compressSetting")->isVisible());
+    QVERIFY(!rowChild<QPushButton>(0, "btn_decrypt")->isVisible());
+    QVERIFY(!rowChild<QWidget>(0, "btn_convert_finished")->isVisible());
+    QVERIFY(!rowChild<QWidget>(0, "label_waiting")->isVisible());
+    QVERIFY(rowChild<QLabel>(0, "label_newName")->text().isEmpty());
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/PDF-3x.png"));
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/Pressed-PDF-3x.png"));
+    // A capital suffix still shows its page count.
+    QVERIFY(rowChild<QLabel>(1, "label_pages")->isVisible());
+    QCOMPARE(rowChild<QLabel>(1, "label_pages")->text(), QString("1 Pages"));
+}
+
+void TestMainWindow::longNameIsCutInTheMiddle()
+{
+    const QString name("a really long file name that cannot fit into its row.pdf");
+    addByDialog({document(name)});
+    QLabel* label = rowChild<QLabel>(0, "label_name");
+    const QString shown = label->text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith("a really"));
+    QVERIFY(shown.endsWith("row.pdf"));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
+    QCOMPARE(label->toolTip(), name);
+}
+
+void TestMainWindow::lockedRowDisablesCompressUntilUnlocked()
+{
+    addByDialog({document("locked.pdf")});
+    QVERIFY(!widget<QPushButton>("btn_compress")->isEnabled());
+    QVERIFY(rowChild<QPushButton>(0, "btn_decrypt")->isVisible());
+    QVERIFY(!rowChild<QPushButton>(0, "btn_compressSetting")->isVisible());
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/PDFLock-3x.png"));
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("1 Pages"));
+
+    // The user first types a wrong password, sees the message, then types the right one.
+    bool wrongPasswordShown = false;
+    ModalDialogs::setExecAnswer([&](QDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>("lineEdit_password");
+        auto* ok = dialog->findChild<QPushButton*>("btn_ok");
+        if (field == nullptr || ok == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        QTest::keyClicks(field, "wrong");
+        click(ok);
+        wrongPasswordShown = dialog->findChild<QLabel*>("label_incorrect_pwd")->isVisible();
+        field->clear();
+        QTest::keyClicks(field, "secret");
+        click(ok);
+        return dialog->result();
+    });
+    QSignalSpy unlocked(row(0), &FileItemWidget::decryptionSuccess);
+    click(rowChild<QPushButton>(0, "btn_decrypt"));
+
+    QVERIFY(wrongPasswordShown);
+    QCOMPARE(unlocked.count(), 1);
+    QVERIFY(!row(0)->item()->isLocked());
+    QVERIFY(widget<QPushButton>("btn_compress")->isEnabled());
+    QVERIFY(!rowChild<QPushButton>(0, "btn_decrypt")->isVisible());
+    QVERIFY(rowChild<QPushButton>(0, "btn_compressSetting")->isVisible());
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/PDF-3x.png"));
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/Pressed-PDF-3x.png"));
+    // The true page count shows at once.
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("2 Pages"));
+}
+
+void TestMainWindow::cancelledPasswordLeavesTheRowLocked()
+{
+    addByDialog({document("locked.pdf"), document("tiny.pdf")});
+    QVERIFY(widget<QPushButton>("btn_compress")->isEnabled());
+    int openings = 0;
+    ModalDialogs::setExecAnswer([&](QDialog* dialog) {
+        ++openings;
+        click(dialog->findChild<QPushButton*>("btn_cancel"));
+        return dialog->result();
+    });
+    // The document icon of a locked row asks for the password too.
+    click(rowChild<QPushButton>(0, "btn_icon"));
+    click(rowChild<QPushButton>(0, "btn_decrypt"));
+    QCOMPARE(openings, 2);
+    QVERIFY(row(0)->item()->isLocked());
+    QVERIFY(rowChild<QPushButton>(0, "btn_decrypt")->isVisible());
+    QVERIFY(rowChild<QPushButton>(0, "btn_icon")->styleSheet().contains(":/resource/PDFLock-3x.png"));
+}
+
+void TestMainWindow::deleteKeepsRowsAndItemsAligned_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("one by button") << QList<int>{1} << "button"
+                                   << QStringList{"report.pdf", "scan.PDF", "minutes.2024.final.pdf"};
+    QTest::newRow("two by delete key") << QList<int>{3, 1} << "delete" << QStringList{"report.pdf", "scan.PDF"};
+    QTest::newRow("first and last by backspace")
+        << QList<int>{0, 3} << "backspace" << QStringList{"tiny.pdf", "scan.PDF"};
+    QTest::newRow("three in reverse") << QList<int>{2, 1, 0} << "delete" << QStringList{"minutes.2024.final.pdf"};
+}
+
+void TestMainWindow::deleteKeepsRowsAndItemsAligned()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, how);
+    QFETCH(QStringList, left);
+
+    addByDialog({document("report.pdf"), document("tiny.pdf"), document("scan.PDF"),
+                 document("minutes.2024.final.pdf")});
+    // Ctrl-clicks, as a user picks several rows.
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list()->visualItemRect(list()->item(selected.first())).center());
+    for (int index : selected.mid(1)) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualItemRect(list()->item(index)).center());
+    }
+    QCOMPARE(list()->selectedItems().size(), selected.size());
+
+    if (how == "button") {
+        click("btn_delete");
+    } else {
+        QTest::keyClick(list(), how == "delete" ? Qt::Key_Delete : Qt::Key_Backspace);
+    }
+
+    FileItemList* items = MainWindow::instance()->fileItemList();
+    QCOMPARE(rowCount(), left.size());
+    QCOMPARE(items->count(), left.size());
+    for (int index = 0; index < left.size(); ++index) {
+        QCOMPARE(row(index)->item(), items->at(index));
+        QCOMPARE(items->at(index)->fileName(), left.at(index));
+        QCOMPARE(rowChild<QLabel>(index, "label_name")->text(), left.at(index));
+    }
+    QCOMPARE(currentPage(), QString("page_5"));
+}
+
+void TestMainWindow::deletingEveryRowShowsTheEmptyPage()
+{
+    addByDialog({document("report.pdf"), document("tiny.pdf")});
+    QSignalSpy emptied(MainWindow::instance(), &MainWindow::listEmpty);
+    list()->selectAll();
+    click("btn_delete");
+    QCOMPARE(emptied.count(), 1);
+    QCOMPARE(currentPage(), QString("page_1"));
+    QVERIFY(MainWindow::instance()->fileItemList()->isEmpty());
+
+    // A document removed can be added again.
+    addByDialog({document("tiny.pdf")});
+    QCOMPARE(rowCount(), 1);
+}
+
+void TestMainWindow::clearEmptiesTheList()
+{
+    addByDialog({document("report.pdf"), document("tiny.pdf")});
+    QPointer<QWidget> dialog = row(0)->settingDialog();
+    QSignalSpy emptied(MainWindow::instance(), &MainWindow::listEmpty);
+    click("btn_clear");
+    QCOMPARE(rowCount(), 0);
+    QVERIFY(MainWindow::instance()->fileItemList()->isEmpty());
+    QCOMPARE(currentPage(), QString("page_1"));
+    QCOMPARE(emptied.count(), 0);
+    // A removed row releases its settings dialog with it.
+    QVERIFY(dialog.isNull());
+}
+
+void TestMainWindow::removedRowLeavesTheRelay()
+{
+    addByDialog({document("report.pdf"), document("tiny.pdf")});
+    QPointer<FileItemWidget> removed = row(0);
+    QPointer<QWidget> removedDialog = removed->settingDialog();
+    QVERIFY(removedDialog);
+    list()->setCurrentRow(0);
+    click("btn_delete");
+    // Gone at once, not at the next turn of the event loop.
+    QVERIFY(removed.isNull());
+    QVERIFY(removedDialog.isNull());
+
+    // The relay still reaches the remaining row, and nothing else.
+    auto* mark = rowChild<QWidget>(0, "btn_convert_finished");
+    mark->show();
+    emit SignalTransferStation::instance()->changeProcessedState();
+    QVERIFY(!mark->isVisible());
+}
+
+void TestMainWindow::outputFolderIsChosenAndRemembered()
+{
+    addByDialog({document("tiny.pdf")});
+    auto* field = widget<QLineEdit>("lineEdit_select_folder");
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+
+    QString caption;
+    QString answer;
+    ModalDialogs::setExistingDirectoryAnswer([&](QWidget* parent, const QString& c, const QString&) {
+        caption = parent == MainWindow::instance() ? c : QString();
+        return answer;
+    });
+    // A click into the field opens the folder dialog; cancelling it keeps the field empty.
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    QCOMPARE(caption, QString("Select output folder"));
+    QVERIFY(field->text().isEmpty());
+
+    answer = m_documents.path();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    QCOMPARE(field->text(), m_documents.path());
+    QCOMPARE(SettingsStore::instance()->outputFolder(), m_documents.path());
+    // A right click does nothing.
+    caption.clear();
+    QTest::mouseClick(field, Qt::RightButton, Qt::NoModifier, field->rect().center());
+    QVERIFY(caption.isEmpty());
+
+    // The next start shows the remembered folder.
+    MainWindow::destroyInstance();
+    QCOMPARE(widget<QLineEdit>("lineEdit_select_folder")->text(), m_documents.path());
+}
+
+void TestMainWindow::switchesLanguage()
+{
+    addByDialog({document("report.pdf")});
+    MultiLanguage::instance()->setLanguage(7);
+    QCOMPARE(widget<QPushButton>("btn_compress")->text(), QString::fromUtf8("圧縮"));
+    QCOMPARE(widget<QToolButton>("btn_add_file")->text(), QString::fromUtf8("ファイルを追加"));
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString::fromUtf8("2 ページ"));
+
+    MultiLanguage::instance()->setLanguage(5);
+    QCOMPARE(widget<QLabel>("label")->text(), QString("Zielordner"));
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("2 Seiten"));
+
+    MultiLanguage::instance()->setLanguage(1);
+    QCOMPARE(widget<QPushButton>("btn_compress")->text(), QString("Compress"));
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("2 Pages"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"
