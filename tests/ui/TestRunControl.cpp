@@ -1,0 +1,403 @@
+#include "MainWindowDriver.h"
+
+#include "documents/FileItem.h"
+#include "documents/FileItemList.h"
+#include "documents/PDFFileItem.h"
+#include "engine/GSCompressor.h"
+#include "foundation/LanguageCode.h"
+#include "foundation/ProductConstants.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/SleepInhibitor.h"
+#include "services/MultiLanguage.h"
+#include "support/TestHome.h"
+#include "support/TestPdf.h"
+#include "ui/CustomWindowFrame.h"
+#include "ui/EnterPassword.h"
+#include "ui/ModalDialogs.h"
+#include "ui/QAbout.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QThreadPool>
+#include <QTimer>
+
+using namespace MainWindowDriver;
+
+namespace {
+    const char* const closeDuringRunSwitch = "--close-during-run";
+    // Markup that a label would render: bold, an entity, a line break. A file name cannot hold a slash.
+    const QString hostileName = QStringLiteral("<b>&amp; 'q'<br>1%.pdf");
+
+    /** The longest time the GUI thread went without turning its event loop, while it is watched. */
+    class StallWatch final : public QObject
+    {
+    public:
+        StallWatch()
+        {
+            m_timer.setInterval(20);
+            connect(
+                &m_timer, &QTimer::timeout, this, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+            m_sinceTick.start();
+            m_timer.start();
+        }
+        qint64 longestMs() const { return m_longest; }
+
+    private:
+        QTimer m_timer;
+        QElapsedTimer m_sinceTick;
+        qint64 m_longest = 0;
+    };
+} // namespace
+
+/** A run the user can follow, stop and trust: the real window, real documents, the real Ghostscript. */
+class TestRunControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowAnswersDuringARun();
+    void stopReturnsEveryRowToPending();
+    void closingDuringARunEndsTheProcess();
+    void runEndsWithASummaryAndEachRowsShare();
+    void failedMarkNamesTheReason_data();
+    void failedMarkNamesTheReason();
+    void unwritableOutputFolderIsTheNamedReason();
+    void namesAreShownLiterally();
+    void addedRowsAreScrolledIntoView();
+
+private:
+    void addFiles(const QStringList& names);
+    void setOutputFolder(const QString& folder);
+    QStringList outputFiles() const;
+
+    QTemporaryDir m_documents;
+    std::unique_ptr<QTemporaryDir> m_output;
+    std::unique_ptr<TestHome> m_home;
+};
+
+void TestRunControl::initTestCase()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    QVERIFY(loadStyleSheet());
+    // The window icon as start-up sets it: Qt converts it on its global pool when a dialog first shows.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resource/vantorel.ico")));
+    // Big enough to keep the interpreter busy for seconds.
+    QVERIFY(TestPdf::writeImageDocument(m_documents.filePath("long.pdf"), 4));
+    QVERIFY(TestPdf::writeImageDocument(m_documents.filePath("scan.pdf"), 1));
+    QVERIFY(TestPdf::writeTinyDocument(m_documents.filePath("tiny.pdf")));
+    QVERIFY(TestPdf::writeEncryptedCopy(
+        m_documents.filePath("scan.pdf"), m_documents.filePath("locked.pdf"), "secret", "owner"));
+    QFile scan(m_documents.filePath("scan.pdf"));
+    QVERIFY2(scan.copy(m_documents.filePath(hostileName)), qPrintable(scan.errorString()));
+    MultiLanguage::instance()->setLanguage(English);
+}
+
+void TestRunControl::init()
+{
+    m_home = std::make_unique<TestHome>();
+    m_output = std::make_unique<QTemporaryDir>();
+    MainWindow::instance()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+}
+
+void TestRunControl::cleanup()
+{
+    ModalDialogs::resetAnswers();
+    MainWindow::destroyInstance();
+    m_home.reset();
+}
+
+void TestRunControl::addFiles(const QStringList& names)
+{
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << m_documents.filePath(name);
+    }
+    MainWindow::instance()->addFileRows(paths);
+}
+
+void TestRunControl::setOutputFolder(const QString& folder)
+{
+    ModalDialogs::setExistingDirectoryAnswer([folder](QWidget*, const QString&, const QString&) { return folder; });
+    auto* field = widget<QLineEdit>("lineEdit_select_folder");
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+}
+
+QStringList TestRunControl::outputFiles() const { return QDir(m_output->path()).entryList(QDir::Files, QDir::Name); }
+
+void TestRunControl::windowAnswersDuringARun()
+{
+    addFiles({ "long.pdf", "locked.pdf" });
+    setOutputFolder(m_output->path());
+    StallWatch watch;
+    click("btn_compress");
+    QTRY_VERIFY(rowChild<QWidget>(0, "label_waiting")->isVisible());
+
+    // Dialogs opened for the first time while the interpreter works appear at once.
+    QPointer<QAbout> about = new QAbout(MainWindow::instance());
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto* locked = qobject_cast<PDFFileItem*>(MainWindow::instance()->fileItemList()->at(1));
+    QPointer<EnterPassword> password = new EnterPassword(locked, MainWindow::instance());
+    password->show();
+    QVERIFY(QTest::qWaitForWindowExposed(password));
+    QVERIFY2(!MainWindow::instance()->isIdle(), "the run goes on while the dialogs are shown");
+
+    // The bottom bar says which file is being worked on, and the row how far its document has got.
+    QCOMPARE(widget<QLabel>("label_runStatus")->text(), QString("Compressing 1 of 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(rowChild<QLabel>(0, "label_3")->text().startsWith("Page "), 30000);
+    delete about;
+    delete password;
+
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
+    qInfo() << "The window's longest pause during the run:" << watch.longestMs() << "ms";
+    QVERIFY2(watch.longestMs() < 1000, qPrintable(QString("the window stood still for %1 ms").arg(watch.longestMs())));
+    QVERIFY(rowChild<QLabel>(0, "label_3")->text().isEmpty());
+}
+
+void TestRunControl::stopReturnsEveryRowToPending()
+{
+    // One thread: the first document runs while the other two wait in the queue.
+    addFiles({ "long.pdf", "scan.pdf", "tiny.pdf" });
+    setOutputFolder(m_output->path());
+    MainWindow::instance()->compressionPool()->setMaxThreadCount(1);
+    QVERIFY(!SleepInhibitor::instance()->isKeepingAwake());
+
+    click("btn_compress");
+    auto* button = widget<QPushButton>("btn_compress");
+    QCOMPARE(button->text(), QString("Stop"));
+    QVERIFY(button->isEnabled());
+    QVERIFY(!widget<QWidget>("btn_add_file")->isEnabled());
+    QVERIFY2(SleepInhibitor::instance()->isKeepingAwake(), "awake while working");
+    QTRY_VERIFY(rowChild<QWidget>(0, "label_waiting")->isVisible());
+
+    click(button);
+    for (int index : { 1, 2 }) {
+        QVERIFY(!rowChild<QWidget>(index, "label_waiting")->isVisible());
+        QVERIFY(!rowChild<QWidget>(index, "btn_convert_finished")->isVisible());
+    }
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
+
+    QCOMPARE(button->text(), QString("Compress"));
+    QCOMPARE(widget<QLabel>("label_runStatus")->text(), QString("Stopped"));
+    QVERIFY(button->isEnabled());
+    QVERIFY(widget<QWidget>("btn_add_file")->isEnabled());
+    QVERIFY2(!SleepInhibitor::instance()->isKeepingAwake(), "released on Stop");
+    for (int index : { 1, 2 }) {
+        QVERIFY(row(index)->item()->isUnprocessed());
+        QVERIFY(!rowChild<QWidget>(index, "btn_convert_finished")->isVisible());
+    }
+    // Neither the queued documents nor the stopped one delivered anything.
+    QCOMPARE(outputFiles(), QStringList());
+    QVERIFY(row(0)->item()->isUnprocessed());
+    QVERIFY(!rowChild<QWidget>(0, "btn_convert_finished")->isVisible());
+    QTRY_COMPARE(QDir(Product::tempFolder()).entryList(QDir::Files), QStringList());
+
+    // A later Compress runs the pending rows again.
+    MainWindow::instance()->compressionPool()->setMaxThreadCount(2);
+    click(button);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
+    QCOMPARE(outputFiles(), (QStringList { "long.pdf", "scan.pdf", "tiny.pdf" }));
+    QVERIFY(!SleepInhibitor::instance()->isKeepingAwake());
+}
+
+// The real window in a child process: it starts a run, its frame is closed, and the process must end
+// promptly without delivering anything afterwards.
+void TestRunControl::closingDuringARunEndsTheProcess()
+{
+    const TestHome home;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+        { closeDuringRunSwitch, m_documents.filePath("long.pdf"), m_output->path() });
+    QVERIFY(child.waitForStarted());
+    QByteArray output;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (output += child.readAllStandardOutput()).contains("closing\n"), output.right(2000), 60000);
+
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    // With the worker stopped at once, the process may well have gone before the wait begins.
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(15000));
+    qInfo() << "The process ended" << sinceClose.elapsed() << "ms after its window closed";
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    // Long after the process has gone, the output folder is still empty.
+    QTest::qWait(500);
+    QCOMPARE(outputFiles(), QStringList());
+}
+
+void TestRunControl::runEndsWithASummaryAndEachRowsShare()
+{
+    addFiles({ "scan.pdf", "tiny.pdf" });
+    setOutputFolder(m_output->path());
+    click("btn_compress");
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
+
+    const qint64 before
+        = QFileInfo(m_documents.filePath("scan.pdf")).size() + QFileInfo(m_documents.filePath("tiny.pdf")).size();
+    const qint64 after
+        = QFileInfo(m_output->filePath("scan.pdf")).size() + QFileInfo(m_output->filePath("tiny.pdf")).size();
+    QVERIFY(after < before);
+    const int percent = qRound(100.0 * (before - after) / before);
+    QCOMPARE(widget<QLabel>("label_runStatus")->text(),
+        QString("2 files · %1 → %2 · %3 % smaller").arg(formatFileSize(before), formatFileSize(after)).arg(percent));
+
+    const qint64 scanBefore = QFileInfo(m_documents.filePath("scan.pdf")).size();
+    const qint64 scanAfter = QFileInfo(m_output->filePath("scan.pdf")).size();
+    QCOMPARE(rowChild<QLabel>(0, "label_newSize")->text(),
+        QString("%1 · %2 % smaller")
+            .arg(formatFileSize(scanAfter))
+            .arg(qRound(100.0 * (scanBefore - scanAfter) / scanBefore)));
+    // The tiny document cannot shrink: handed back as it was, and the row says so and why.
+    QCOMPARE(rowChild<QLabel>(1, "label_newSize")->text(),
+        QString("%1 · unchanged").arg(formatFileSize(QFileInfo(m_output->filePath("tiny.pdf")).size())));
+    QVERIFY(rowChild<QWidget>(1, "btn_convert_finished")->toolTip().contains("could not be made smaller"));
+    QVERIFY(!rowChild<QWidget>(0, "btn_convert_finished")->toolTip().contains("unchanged"));
+    QCOMPARE(rowChild<QLabel>(0, "label_pages")->text(), QString("1 Page"));
+
+    // The summary stays until the list changes.
+    addFiles({ "long.pdf" });
+    QVERIFY(!widget<QLabel>("label_runStatus")->isVisible());
+    QCOMPARE(rowChild<QLabel>(2, "label_pages")->text(), QString("4 Pages"));
+}
+
+void TestRunControl::failedMarkNamesTheReason_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("staging") << int(GSCompressor::StagingFailed) << "The document could not be read.";
+    QTest::newRow("delivery") << int(GSCompressor::DeliveryFailed)
+                              << "The compressed file could not be moved into the output folder.";
+    QTest::newRow("unsound") << int(GSCompressor::UnsoundDocument)
+                             << "The document is damaged or incomplete, or its rewrite came out incomplete.";
+    QTest::newRow("password") << int(GSCompressor::PasswordRejected) << "The document's password is missing or wrong.";
+    QTest::newRow("folder") << int(GSCompressor::OutputFolderUnavailable)
+                            << "The output folder cannot be created or written to.";
+    QTest::newRow("crashed") << int(GSCompressor::InterpreterCrashed)
+                             << "The PDF interpreter crashed on this document.";
+    QTest::newRow("timed out") << int(GSCompressor::TimedOut) << "The compression took too long and was ended.";
+    QTest::newRow("interpreter") << -100 << "The PDF interpreter reported error -100.";
+}
+
+// Each code reaches the row the way a task's result does, through the item.
+void TestRunControl::failedMarkNamesTheReason()
+{
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    addFiles({ "tiny.pdf" });
+    row(0)->item()->fileProcessFinished(code);
+    auto* mark = rowChild<QPushButton>(0, "btn_convert_finished");
+    QVERIFY(mark->isVisible());
+    QVERIFY(!mark->isEnabled());
+    QCOMPARE(mark->toolTip(), reason);
+
+    // Every reason is said in the user's language.
+    MultiLanguage::instance()->setLanguage(German);
+    const QString german = mark->toolTip();
+    MultiLanguage::instance()->setLanguage(English);
+    QVERIFY(!german.isEmpty());
+    QVERIFY2(german != reason, qPrintable(german));
+    QCOMPARE(mark->toolTip(), reason);
+}
+
+// A file where the output folder should be: the real run fails, and the mark says why.
+void TestRunControl::unwritableOutputFolderIsTheNamedReason()
+{
+    const QString blocked = m_output->filePath("blocked");
+    QVERIFY(TestPdf::writeBytes(blocked, "not a folder"));
+    addFiles({ "tiny.pdf" });
+    setOutputFolder(blocked + "/inside");
+    click("btn_compress");
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 60000);
+    QCOMPARE(rowChild<QPushButton>(0, "btn_convert_finished")->toolTip(),
+        QString("The output folder cannot be created or written to."));
+    QCOMPARE(widget<QLabel>("label_runStatus")->text(), QString("1 failed"));
+}
+
+void TestRunControl::namesAreShownLiterally()
+{
+    addFiles({ hostileName });
+    setOutputFolder(m_output->path());
+    auto* name = rowChild<QLabel>(0, "label_name");
+    QCOMPARE(name->textFormat(), Qt::PlainText);
+    QCOMPARE(name->text(), hostileName);
+    click("btn_compress");
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 60000);
+
+    auto* newName = rowChild<QLabel>(0, "label_newName");
+    QCOMPARE(newName->textFormat(), Qt::PlainText);
+    QCOMPARE(newName->text(), hostileName);
+    QCOMPARE(outputFiles(), QStringList { hostileName });
+    // Tooltips are rich text; what the user reads of them is the name itself.
+    for (QLabel* label : { name, newName }) {
+        QTextDocument shown;
+        shown.setHtml(label->toolTip());
+        QCOMPARE(shown.toPlainText(), hostileName);
+    }
+}
+
+void TestRunControl::addedRowsAreScrolledIntoView()
+{
+    QStringList first;
+    for (int index = 0; index < 12; ++index) {
+        first << m_documents.filePath(QString("copy %1.pdf").arg(index));
+        QVERIFY(QFile::exists(first.last()) || QFile::copy(m_documents.filePath("tiny.pdf"), first.last()));
+    }
+    MainWindow::instance()->addFileRows(first.mid(0, 10));
+    MainWindow::instance()->addFileRows(first.mid(10));
+    QCOMPARE(rowCount(), 12);
+    QVERIFY(list()->viewport()->rect().contains(list()->visualItemRect(list()->item(11))));
+}
+
+namespace {
+    // The child's side of closingDuringARunEndsTheProcess: the application as start-up builds it.
+    int closeDuringRun(int argc, char* argv[])
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QApplication application(argc, argv);
+        const QString document = QString::fromLocal8Bit(argv[2]);
+        SettingsStore::instance()->setOutputFolder(QString::fromLocal8Bit(argv[3]));
+        MainWindow* window = MainWindow::instance();
+        auto* frame = new CustomWindowFrame(window, nullptr);
+        frame->show();
+        window->addFileRows({ document });
+        QObject::connect(window->fileItemList()->at(0), &FileItem::processing, frame, [frame] {
+            // The interpreter has the document; the user closes the window.
+            QTimer::singleShot(300, frame, [frame] {
+                fputs("closing\n", stdout);
+                fflush(stdout);
+                frame->findChild<QPushButton*>("btn_close")->click();
+            });
+        });
+        QTimer::singleShot(0, window, [] { click("btn_compress"); });
+        return MainWindow::finishBeforeExit(application.exec());
+    }
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], closeDuringRunSwitch) == 0) {
+        return closeDuringRun(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TestRunControl test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestRunControl.moc"
