@@ -16,7 +16,9 @@ namespace {
     // time; its levels above 9 cost several times more for a few percent.
     constexpr int compressionLevel = 9;
     // Small data that shrinks this many times over is text drawn over and over; there zlib's deeper search
-    // stores up to 2 % less, and on such data it costs little, so both are tried.
+    // stores up to 2 % less, and on such data it costs little, so both are tried. Pictures as repetitive
+    // (flat figures, mostly blank scans) are left to libdeflate: there zlib's search costs far more and
+    // has stored less by a few hundredths of a percent at best.
     constexpr size_t repetitiveRatio = 16;
     // Above this, libdeflate alone: zlib's deeper search costs seconds on large pictures for a percent.
     constexpr size_t largeData = 256 * 1024;
@@ -136,13 +138,13 @@ StreamRecompressor::StreamRecompressor()
 
 StreamRecompressor::~StreamRecompressor() = default;
 
-size_t StreamRecompressor::compress(const std::string& data, std::string& into) const
+size_t StreamRecompressor::compress(const std::string& data, std::string& into, bool isPicture) const
 {
     const size_t deflated
         = libdeflate_zlib_compress(m_compressor.get(), data.data(), data.size(), into.data(), into.size());
     // Nothing that fitted is at least as large as the room there was.
     const size_t atMost = deflated > 0 ? deflated : into.size();
-    if (data.size() >= largeData || atMost * repetitiveRatio > data.size()) {
+    if (isPicture || data.size() >= largeData || atMost * repetitiveRatio > data.size()) {
         return deflated;
     }
     std::string zlibbed(atMost, '\0');
@@ -206,7 +208,8 @@ qint64 StreamRecompressor::recompress(QPDFObjectHandle stream)
     }
     // Room for anything smaller than the stored data only: what would not fit is not wanted.
     std::string compressed(static_cast<size_t>(std::max<qint64>(stored - 1, 0)), '\0');
-    const size_t length = compressed.empty() ? 0 : compress(decoded, compressed);
+    const bool isPicture = stream.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+    const size_t length = compressed.empty() ? 0 : compress(decoded, compressed, isPicture);
     stream.setFilterOnWrite(false);
     if (length == 0) {
         return stored;
