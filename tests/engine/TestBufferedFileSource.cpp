@@ -159,7 +159,7 @@ void TestBufferedFileSource::readsDocumentsAsQpdfDoes()
     QCOMPARE(inspection.outcome == PdfCheck::Outcome::Readable, pages >= 0);
     if (pages >= 0) {
         QCOMPARE(inspection.pageCount, pages);
-        QCOMPARE(inspection.warnings.size(), warnings);
+        QCOMPARE(inspection.warningCount, warnings);
     }
 }
 

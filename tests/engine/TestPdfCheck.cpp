@@ -18,6 +18,7 @@ private slots:
     void comparesCopyWithSource_data();
     void comparesCopyWithSource();
     void nothingStandsInForAMissingPage();
+    void boundsRepeatedWarnings();
 
 private:
     QString textDocument() const { return m_fixtures.path() + "/text.pdf"; }
@@ -179,6 +180,32 @@ void TestPdfCheck::nothingStandsInForAMissingPage()
     const QString unreadable = m_fixtures.filePath("header-only.pdf");
     QVERIFY(TestPdf::writeHeaderOnlyFile(unreadable));
     QVERIFY(PdfCheck::unlikeSource(source, PdfCheck::inspect(unreadable)).startsWith("qpdf cannot open it"));
+}
+
+// A damaged or hostile file raises a warning for each of its objects: the result lists a few, counts the rest,
+// and still knows that the table was rebuilt when that came after all of them.
+void TestPdfCheck::boundsRepeatedWarnings()
+{
+    constexpr int pages = 300;
+    const QString path = m_fixtures.filePath("repeated-warnings.pdf");
+    QVERIFY(TestPdf::writeRepeatedWarningsDocument(path, pages));
+    const PdfCheck::Result result = PdfCheck::inspect(path);
+    QCOMPARE(result.outcome, PdfCheck::Outcome::Readable);
+    QCOMPARE(result.pageCount, pages);
+    QVERIFY2(result.warningCount > pages, qPrintable(QString::number(result.warningCount)));
+    QCOMPARE(result.warnings.size(), PdfCheck::warningsListed);
+    QVERIFY(result.crossReferenceRebuilt);
+    QVERIFY(!result.warnings.join('\n').contains("reconstruct cross-reference table"));
+
+    const QStringList lines = PdfCheck::warningLines(result);
+    QCOMPARE(lines.size(), PdfCheck::warningsListed + 1);
+    QCOMPARE(lines.last(),
+        QStringLiteral("%1 more warnings like these or repeating them").arg(result.warningCount - PdfCheck::warningsListed));
+
+    const PdfCheck::Result intact = PdfCheck::inspect(textDocument());
+    QCOMPARE(intact.warningCount, 0);
+    QVERIFY(!intact.crossReferenceRebuilt);
+    QVERIFY(PdfCheck::warningLines(intact).isEmpty());
 }
 
 QTEST_MAIN(TestPdfCheck)

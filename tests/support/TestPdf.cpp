@@ -550,6 +550,22 @@ namespace TestPdf {
 
     bool writeHeaderOnlyFile(const QString& path) { return writeBytes(path, "%PDF-1.4\nnothing follows\n"); }
 
+    bool writeRepeatedWarningsDocument(const QString& path, int pageCount)
+    {
+        QByteArray kids;
+        QList<QByteArray> objects { "<< /Type /Catalog /Pages 2 0 R >>", QByteArray() };
+        for (int page = 0; page < pageCount; ++page) {
+            kids += QByteArray::number(page + 3) + " 0 R ";
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Rotate 0 /Rotate 0 >>";
+        }
+        objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
+        QByteArray bytes = pdfOf(objects);
+        // The last entry of the table, the last page's, now points inside the header.
+        const int lastEntry = bytes.lastIndexOf(" 00000 n \n") - 10;
+        bytes.replace(lastEntry, 10, "0000000001");
+        return writeBytes(path, bytes);
+    }
+
     bool writeManyObjectsDocument(const QString& path, int objectCount)
     {
         QByteArray bytes("%PDF-1.4\n"

@@ -87,6 +87,12 @@ namespace TestPdf {
     /** A copy whose cross-reference offsets are all wrong; qpdf repairs it silently. */
     bool writeBrokenXrefCopy(const QString& source, const QString& target);
     /**
+     * A document of pageCount pages, each of which repeats a key of its dictionary, so that qpdf warns once
+     * for every page it reads; the last page's cross-reference entry is wrong, so that only then, after all
+     * those warnings, qpdf rebuilds the table.
+     */
+    bool writeRepeatedWarningsDocument(const QString& path, int pageCount);
+    /**
      * A one-page document of objectCount empty objects whose cross-reference table cannot be found: qpdf
      * rebuilds it by reading every line, which makes it slow to open however fast the machine.
      */

@@ -21,7 +21,7 @@ namespace {
     PdfCheck::Result openDocument(const QString& path, const QString& password, const char* function)
     {
         const PdfCheck::Result result = PdfCheck::inspect(path, password, PdfCheck::Detail::DeclaredPages);
-        for (const QString& warning : result.warnings) {
+        for (const QString& warning : PdfCheck::warningLines(result)) {
             qDebug() << LOG_SITE(sourceFile, function) << "qpdf:" << warning;
         }
         return result;

@@ -34,15 +34,6 @@ namespace {
 
     qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
 
-    bool wasRebuilt(const PdfCheck::Result& document)
-    {
-        for (const QString& warning : document.warnings) {
-            if (warning.contains(QLatin1String("reconstruct cross-reference table"))) {
-                return true;
-            }
-        }
-        return false;
-    }
 } // namespace
 
 CandidatePicker::CandidatePicker(const QString& stagedSource, const QString& password, const PdfCheck::Result& source)
@@ -118,7 +109,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite)
     return { best.path, best.delivery, false, weighed };
 }
 
-bool CandidatePicker::mayRepackSource(const PdfCheck::Result& source) { return !wasRebuilt(source); }
+bool CandidatePicker::mayRepackSource(const PdfCheck::Result& source) { return !source.crossReferenceRebuilt; }
 
 // A repack that must still pass the ink check may fall out after all: only a candidate that is sure
 // of its place sets the size the rewrite's pass has to beat.

@@ -150,7 +150,7 @@ namespace {
     // What qpdf repaired on the way explains an odd result later: worth a debug line, not a warning.
     void logRepairs(const PdfCheck::Result& result, const QString& document)
     {
-        for (const QString& warning : result.warnings) {
+        for (const QString& warning : PdfCheck::warningLines(result)) {
             qDebug() << LOG_SITE(sourceFile, "GSCompressor::compress") << "qpdf warning for" << document << ":"
                      << warning;
         }

@@ -4,6 +4,7 @@
 #include "engine/PdfPassword.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -22,6 +23,21 @@ namespace {
 
     // Real outlines are a handful of levels deep; deeper ones are damaged or made to trap readers.
     constexpr int outlineDepthBound = 64;
+
+    void noteWarnings(const std::vector<QPDFExc>& warnings, Result& result)
+    {
+        result.warningCount = static_cast<int>(std::min<size_t>(warnings.size(), std::numeric_limits<int>::max()));
+        for (const QPDFExc& warning : warnings) {
+            const QString text = QString::fromStdString(warning.what());
+            // Found among every warning, not only those listed: a rebuilt file is judged differently.
+            if (text.contains(QLatin1String("reconstruct cross-reference table"))) {
+                result.crossReferenceRebuilt = true;
+            }
+            if (result.warnings.size() < PdfCheck::warningsListed && !result.warnings.contains(text)) {
+                result.warnings << text;
+            }
+        }
+    }
 
     /**
      * Counts the outline items below the root of the outline tree. The tree is walked here rather than
@@ -184,9 +200,7 @@ namespace {
                 result.userPasswordMatched = pdf->userPasswordMatched();
                 result.message = QString::fromStdString(error.what());
             }
-            for (const QPDFExc& warning : pdf->getWarnings()) {
-                result.warnings << QString::fromStdString(warning.what());
-            }
+            noteWarnings(pdf->getWarnings(), result);
             pdf->closeInputSource();
         } catch (const std::exception& error) {
             // A file that vanished or cannot be read raises qpdf's system error, which is no QPDFExc.
@@ -214,6 +228,16 @@ PdfCheck::Result PdfCheck::inspect(const QString& path, const QString& password,
         }
     }
     return result;
+}
+
+QStringList PdfCheck::warningLines(const Result& result)
+{
+    QStringList lines = result.warnings;
+    const int unlisted = result.warningCount - static_cast<int>(result.warnings.size());
+    if (unlisted > 0) {
+        lines << QStringLiteral("%1 more warnings like these or repeating them").arg(unlisted);
+    }
+    return lines;
 }
 
 QString PdfCheck::unlikeSource(const Result& source, const Result& copy)

@@ -35,13 +35,23 @@ namespace PdfCheck {
         int linkCount = 0; // link annotations on all pages (with Detail::PagesAndNavigation)
         int outlineCount = 0; // bookmarks at every depth (with Detail::PagesAndNavigation)
         QString message; // what qpdf said when it failed
-        QStringList warnings; // the damage qpdf repaired on the way
+        // The damage qpdf repaired on the way, each told once and no more than warningsListed of them: a damaged
+        // or hostile file can raise the same warning for each of its objects.
+        QStringList warnings;
+        int warningCount = 0; // every warning qpdf raised, repeats included
+        bool crossReferenceRebuilt = false; // qpdf rebuilt the table that locates the objects by scanning the file
         QByteArray password; // the byte form of the password that opened it; empty when none was given
         // Each page's sheet in points, UserUnit applied; an empty size for a page that is no page dictionary
         // or has no usable MediaBox. Filled whenever the page tree is walked (not with Detail::DeclaredPages).
         QList<QSizeF> pageSizes;
         int firstNonPage = 0; // the first page (from 1) that is no dictionary at all; 0 when every page is one
     };
+
+    /** How many distinct warnings a result lists at most. */
+    constexpr int warningsListed = 20;
+
+    /** The result's warnings as log lines, with one line more that counts those not listed, if any. */
+    QStringList warningLines(const Result& result);
 
     /** Tries the password in each of its byte forms (PdfPassword) until one opens the document. */
     Result inspect(const QString& path, const QString& password = QString(), Detail detail = Detail::Pages);
