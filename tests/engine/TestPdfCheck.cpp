@@ -18,7 +18,9 @@ private slots:
     void comparesCopyWithSource_data();
     void comparesCopyWithSource();
     void nothingStandsInForAMissingPage();
+    void boundsRepeatedWarnings_data();
     void boundsRepeatedWarnings();
+    void listsNoWarningsForAnIntactFile();
 
 private:
     QString textDocument() const { return m_fixtures.path() + "/text.pdf"; }
@@ -182,27 +184,42 @@ void TestPdfCheck::nothingStandsInForAMissingPage()
     QVERIFY(PdfCheck::unlikeSource(source, PdfCheck::inspect(unreadable)).startsWith("qpdf cannot open it"));
 }
 
-// A damaged or hostile file raises a warning for each of its objects: the result lists a few, counts the rest,
-// and still knows that the table was rebuilt when that came after all of them.
+void TestPdfCheck::boundsRepeatedWarnings_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("keyLength");
+    QTest::newRow("a warning for each of many pages") << 300 << 6;
+    QTest::newRow("warnings that quote a long key") << 30 << 100000;
+}
+
+// A damaged or hostile file raises a warning for each of its objects, each of which may quote the file: the
+// result lists a few, shortened, counts the rest, and still knows that the table was rebuilt when that came
+// after all of them.
 void TestPdfCheck::boundsRepeatedWarnings()
 {
-    constexpr int pages = 300;
+    QFETCH(int, pages);
+    QFETCH(int, keyLength);
+
     const QString path = m_fixtures.filePath("repeated-warnings.pdf");
-    QVERIFY(TestPdf::writeRepeatedWarningsDocument(path, pages));
+    QVERIFY(TestPdf::writeRepeatedWarningsDocument(path, pages, keyLength));
     const PdfCheck::Result result = PdfCheck::inspect(path);
     QCOMPARE(result.outcome, PdfCheck::Outcome::Readable);
     QCOMPARE(result.pageCount, pages);
     QVERIFY2(result.warningCount > pages, qPrintable(QString::number(result.warningCount)));
     QCOMPARE(result.warnings.size(), PdfCheck::warningsListed);
     QVERIFY(result.crossReferenceRebuilt);
-    QVERIFY(!result.warnings.join('\n').contains("reconstruct cross-reference table"));
+    const QString listed = result.warnings.join('\n');
+    QVERIFY(!listed.contains("reconstruct cross-reference table"));
+    QVERIFY2(listed.size() < PdfCheck::warningsListed * 400, qPrintable(QString::number(listed.size())));
 
     const QStringList lines = PdfCheck::warningLines(result);
     QCOMPARE(lines.size(), PdfCheck::warningsListed + 1);
     QCOMPARE(lines.last(),
-        QStringLiteral("%1 more warnings like these or repeating them")
-            .arg(result.warningCount - PdfCheck::warningsListed));
+        QStringLiteral("%1 more warnings like these or repeating them").arg(result.warningCount - PdfCheck::warningsListed));
+}
 
+void TestPdfCheck::listsNoWarningsForAnIntactFile()
+{
     const PdfCheck::Result intact = PdfCheck::inspect(textDocument());
     QCOMPARE(intact.warningCount, 0);
     QVERIFY(!intact.crossReferenceRebuilt);

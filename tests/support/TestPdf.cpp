@@ -550,13 +550,14 @@ namespace TestPdf {
 
     bool writeHeaderOnlyFile(const QString& path) { return writeBytes(path, "%PDF-1.4\nnothing follows\n"); }
 
-    bool writeRepeatedWarningsDocument(const QString& path, int pageCount)
+    bool writeRepeatedWarningsDocument(const QString& path, int pageCount, int keyLength)
     {
+        const QByteArray key = "/" + QByteArray(keyLength, 'K');
         QByteArray kids;
         QList<QByteArray> objects { "<< /Type /Catalog /Pages 2 0 R >>", QByteArray() };
         for (int page = 0; page < pageCount; ++page) {
             kids += QByteArray::number(page + 3) + " 0 R ";
-            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Rotate 0 /Rotate 0 >>";
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] " + key + " 0 " + key + " 0 >>";
         }
         objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
         QByteArray bytes = pdfOf(objects);

@@ -87,11 +87,11 @@ namespace TestPdf {
     /** A copy whose cross-reference offsets are all wrong; qpdf repairs it silently. */
     bool writeBrokenXrefCopy(const QString& source, const QString& target);
     /**
-     * A document of pageCount pages, each of which repeats a key of its dictionary, so that qpdf warns once
-     * for every page it reads; the last page's cross-reference entry is wrong, so that only then, after all
-     * those warnings, qpdf rebuilds the table.
+     * A document of pageCount pages, each of which repeats a key of keyLength characters in its dictionary, so
+     * that qpdf warns once for every page it reads, quoting the key; the last page's cross-reference entry is
+     * wrong, so that only then, after all those warnings, qpdf rebuilds the table.
      */
-    bool writeRepeatedWarningsDocument(const QString& path, int pageCount);
+    bool writeRepeatedWarningsDocument(const QString& path, int pageCount, int keyLength);
     /**
      * A one-page document of objectCount empty objects whose cross-reference table cannot be found: qpdf
      * rebuilds it by reading every line, which makes it slow to open however fast the machine.

@@ -33,7 +33,6 @@ namespace {
     }
 
     qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
-
 } // namespace
 
 CandidatePicker::CandidatePicker(const QString& stagedSource, const QString& password, const PdfCheck::Result& source)

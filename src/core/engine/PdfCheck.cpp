@@ -24,17 +24,27 @@ namespace {
     // Real outlines are a handful of levels deep; deeper ones are damaged or made to trap readers.
     constexpr int outlineDepthBound = 64;
 
+    // A warning may quote the file (a repeated key's name, say), which can be as long as the file itself.
+    constexpr size_t longestWarning = 300;
+
     void noteWarnings(const std::vector<QPDFExc>& warnings, Result& result)
     {
         result.warningCount = static_cast<int>(std::min<size_t>(warnings.size(), std::numeric_limits<int>::max()));
         for (const QPDFExc& warning : warnings) {
-            const QString text = QString::fromStdString(warning.what());
+            const std::string text = warning.what();
             // Found among every warning, not only those listed: a rebuilt file is judged differently.
-            if (text.contains(QLatin1String("reconstruct cross-reference table"))) {
+            if (text.find("reconstruct cross-reference table") != std::string::npos) {
                 result.crossReferenceRebuilt = true;
             }
-            if (result.warnings.size() < PdfCheck::warningsListed && !result.warnings.contains(text)) {
-                result.warnings << text;
+            if (result.warnings.size() >= PdfCheck::warningsListed) {
+                continue;
+            }
+            QString line = QString::fromStdString(text.substr(0, longestWarning));
+            if (text.size() > longestWarning) {
+                line += QStringLiteral("…");
+            }
+            if (!result.warnings.contains(line)) {
+                result.warnings << line;
             }
         }
     }
