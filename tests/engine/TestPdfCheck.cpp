@@ -215,7 +215,8 @@ void TestPdfCheck::boundsRepeatedWarnings()
     const QStringList lines = PdfCheck::warningLines(result);
     QCOMPARE(lines.size(), PdfCheck::warningsListed + 1);
     QCOMPARE(lines.last(),
-        QStringLiteral("%1 more warnings like these or repeating them").arg(result.warningCount - PdfCheck::warningsListed));
+        QStringLiteral("%1 more warnings like these or repeating them")
+            .arg(result.warningCount - PdfCheck::warningsListed));
 }
 
 void TestPdfCheck::listsNoWarningsForAnIntactFile()
