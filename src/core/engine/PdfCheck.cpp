@@ -27,6 +27,7 @@ namespace {
     // A warning may quote the file (a repeated key's name, say), which can be as long as the file itself.
     constexpr size_t longestWarning = 300;
 
+    /** Notes qpdf's warnings in result: all of them counted, the first distinct ones listed, shortened. */
     void noteWarnings(const std::vector<QPDFExc>& warnings, Result& result)
     {
         result.warningCount = static_cast<int>(std::min<size_t>(warnings.size(), std::numeric_limits<int>::max()));
