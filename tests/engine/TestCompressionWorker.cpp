@@ -24,16 +24,10 @@ namespace {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    /** The bytes written so far into a repacked copy anywhere in folder and its run folders. */
-    qint64 repackedBytesUnder(const QString& folder)
+    /** The threads of this test, read from /proc. */
+    int threadCount()
     {
-        QDirIterator copies(folder, { "*_repacked.pdf" }, QDir::Files, QDirIterator::Subdirectories);
-        qint64 bytes = 0;
-        while (copies.hasNext()) {
-            copies.next();
-            bytes = std::max(bytes, copies.fileInfo().size());
-        }
-        return bytes;
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     }
 
     /** The processes whose parent is this test, read from /proc. */
@@ -209,19 +203,26 @@ void TestCompressionWorker::endingBeforeTheInterpreterLeavesNoWorker()
     QCOMPARE(entriesOf(outputFolder()), QStringList());
 }
 
-// The source's lossless pass runs on a thread of its own beside the worker; a stop while it writes ends
-// it too, and the compression leaves neither a copy nor a thread behind.
+// The source's lossless pass runs on a thread of its own beside the worker, from before the first page
+// until long after it on this document: a stop at the first page ends both, and the compression leaves
+// neither a copy nor a thread behind. The stop comes from the progress report, so that no timing decides
+// which step it reaches.
 void TestCompressionWorker::stopDuringTheSourcePassLeavesNothing()
 {
     const QString source = m_work->path() + "/slow-to-repack.pdf";
     QVERIFY(TestPdf::writeSlowToRepackDocument(source, 16));
     const LogCapture log;
     GSCompressor compressor;
-    QFuture<qint32> result = QtConcurrent::run([&] { return compressor.compress(source, outputFolder(), QString()); });
-    QTRY_VERIFY_WITH_TIMEOUT(repackedBytesUnder(Product::tempFolder()) > 0 || result.isFinished(), 60000);
-    QVERIFY2(!result.isFinished(), "the pass was over before it could be stopped");
-    compressor.stop();
-    QCOMPARE(result.result(), qint32(GSCompressor::Stopped));
+    const int threadsBefore = threadCount();
+    int pagesReported = 0;
+    compressor.setProgressHandler([&](int, int) {
+        if (++pagesReported == 1) {
+            compressor.stop();
+        }
+    });
+    QCOMPARE(compressor.compress(source, outputFolder(), QString()), qint32(GSCompressor::Stopped));
+    QVERIFY(pagesReported >= 1);
+    QCOMPARE(threadCount(), threadsBefore);
     QVERIFY2(log.contains("Compression stopped:"), qPrintable(log.messages().join('\n')));
     QCOMPARE(entriesOf(outputFolder()), QStringList());
     QCOMPARE(entriesOf(Product::tempFolder()), QStringList());
