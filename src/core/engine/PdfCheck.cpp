@@ -244,7 +244,7 @@ PdfCheck::Result PdfCheck::inspect(const QString& path, const QString& password,
 QStringList PdfCheck::warningLines(const Result& result)
 {
     QStringList lines = result.warnings;
-    const int unlisted = result.warningCount - static_cast<int>(result.warnings.size());
+    const int unlisted = result.warningCount - result.warnings.size();
     if (unlisted > 0) {
         lines << QStringLiteral("%1 more warnings like these or repeating them").arg(unlisted);
     }
