@@ -241,6 +241,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>Auf die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz %1: GNU Affero General Public License, Version 3 oder später &lt;%2&gt;.
+Dies ist freie Software: Sie dürfen sie unter dieser Lizenz verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>Gelinkte Bibliotheken: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -767,12 +783,16 @@
         <translation>Mehr Infos</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. Lizenziert unter der GNU AGPL, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Verwendet %1.</translation>
     </message>
 </context>
 <context>

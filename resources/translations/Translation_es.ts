@@ -241,6 +241,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>No se puede escribir en la salida estándar: %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia %1: GNU Affero General Public License, versión 3 o posterior &lt;%2&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo según esa licencia.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>Bibliotecas enlazadas: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -767,12 +783,16 @@
         <translation>Más info</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. Derechos reservados.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. Con licencia GNU AGPL, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Usa %1.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence %1 : GNU Affero General Public License, version 3 ou ultérieure &lt;%2&gt;.
+Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer selon cette licence.
+Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>Bibliothèques liées : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -767,12 +783,16 @@
         <translation>Plus d&apos;info</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. Tous droits réservés.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. Sous licence GNU AGPL, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Utilise %1.</translation>
     </message>
 </context>
 <context>

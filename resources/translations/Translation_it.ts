@@ -241,6 +241,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>Impossibile scrivere sullo standard output: %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenza %1: GNU Affero General Public License, versione 3 o successiva &lt;%2&gt;.
+Questo è software libero: è possibile modificarlo e ridistribuirlo secondo tale licenza.
+Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>Librerie collegate: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -767,12 +783,16 @@
         <translation>Altre info</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. Tutti i diritti riservati.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. Distribuito con licenza GNU AGPL, versione 3 o successiva.</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Utilizza %1.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>ライセンス %1: GNU Affero General Public License バージョン 3 以降 &lt;%2&gt;。
+これはフリーソフトウェアです。このライセンスの下で変更および再配布できます。
+法律で認められる範囲において、一切の保証はありません。
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>リンクされたライブラリ: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -759,12 +775,16 @@
         <translation>詳細情報</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. 無断転載を禁じます。</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. ライセンス: GNU AGPL バージョン 3 以降。</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>使用ライブラリ: %1</translation>
     </message>
 </context>
 <context>

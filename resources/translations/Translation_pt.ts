@@ -241,6 +241,22 @@
         <source>Cannot write to standard output: %1</source>
         <translation>Não é possível escrever na saída padrão: %1</translation>
     </message>
+    <message>
+        <source>Licence %1: GNU Affero General Public License, version 3 or later &lt;%2&gt;.
+This is free software: you may change and redistribute it under that licence.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licença %1: GNU Affero General Public License, versão 3 ou posterior &lt;%2&gt;.
+Este é um software livre: pode alterá-lo e redistribuí-lo nos termos dessa licença.
+Não há NENHUMA GARANTIA, na medida permitida por lei.
+</translation>
+    </message>
+    <message>
+        <source>Linked libraries: %1
+</source>
+        <translation>Bibliotecas ligadas: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressSettingWidget</name>
@@ -767,12 +783,16 @@
         <translation>Mais info</translation>
     </message>
     <message>
-        <source>Copyright %1 %2 Vantorel Studio. All rights reserved.</source>
-        <translation>Copyright %1 %2 Vantorel Studio. Direitos reservados.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.</source>
+        <translation>Copyright %1 %2 Vantorel Studio. Licenciado sob a GNU AGPL, versão 3 ou posterior.</translation>
+    </message>
+    <message>
+        <source>Uses %1.</source>
+        <translation>Utiliza %1.</translation>
     </message>
 </context>
 <context>

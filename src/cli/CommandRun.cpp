@@ -9,12 +9,15 @@
 #include "cli/PasswordFile.h"
 #include "foundation/ApplicationFolders.h"
 #include "foundation/FileNameText.h"
+#include "foundation/LinkedLibraries.h"
 #include "foundation/LogWriter.h"
 #include "foundation/ProductConstants.h"
 #include "foundation/ProgramInit.h"
 #include "foundation/StagingCleanup.h"
 #include "foundation/TerminationWatcher.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +40,25 @@ namespace {
     constexpr int tickIntervalMs = 1000;
     // A list of names far longer than any folder tree holds is a mistake (a PDF given as the list).
     constexpr qint64 nameListLimit = qint64(64) << 20;
+
+    // The first line stays "kompresto <version>" alone, for scripts that read it.
+    QString versionText()
+    {
+        QStringList libraries;
+        for (const LinkedLibrary& library : LinkedLibraries::all()) {
+            libraries << QStringLiteral("%1 %2 (%3)").arg(library.name, library.version, library.licence);
+        }
+        return QStringLiteral("kompresto %1\n").arg(Product::version)
+            + QStringLiteral("Copyright (C) %1 %2\n")
+                  .arg(QString::number(QDate::currentDate().year()), Product::copyrightHolder)
+            + QCoreApplication::translate("CommandRun",
+                "Licence %1: GNU Affero General Public License, version 3 or later <%2>.\n"
+                "This is free software: you may change and redistribute it under that licence.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n")
+                  .arg(Product::licence, Product::licencePage)
+            + QCoreApplication::translate("CommandRun", "Linked libraries: %1\n")
+                  .arg(libraries.join(QStringLiteral(", ")));
+    }
 
     void printTo(std::FILE* stream, const QString& text)
     {
@@ -128,7 +150,7 @@ int CommandRun::exec(const QStringList& arguments, const QList<QByteArray>& rawA
         printTo(stdout, options.helpText());
         return 0;
     case CommandLineOptions::Action::ShowVersion:
-        printTo(stdout, QStringLiteral("kompresto %1\n").arg(Product::version));
+        printTo(stdout, versionText());
         return 0;
     case CommandLineOptions::Action::UsageError:
         return usageError(options.usageError());

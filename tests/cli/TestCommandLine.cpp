@@ -155,6 +155,8 @@ private slots:
     void targetSizeSaysWhetherTheCopyFits();
     void reasonsTellWhatHappened_data();
     void reasonsTellWhatHappened();
+    void versionNamesTheLicenceAndTheLibraries_data();
+    void versionNamesTheLicenceAndTheLibraries();
 
 private:
     QString document(const QString& name) const { return m_documents.filePath(name); }
@@ -878,6 +880,48 @@ void TestCommandLine::reasonsTellWhatHappened()
     if (volume) {
         QVERIFY(QFile::remove(Product::tempFolder() + "filler"));
     }
+}
+
+void TestCommandLine::versionNamesTheLicenceAndTheLibraries_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("licenceLine"); // how the licence line starts
+    QTest::addColumn<QString>("librariesLine");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "Licence AGPL-3.0-or-later: "
+                             << "Linked libraries: ";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Lizenz AGPL-3.0-or-later: "
+                            << "Gelinkte Bibliotheken: ";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ライセンス AGPL-3.0-or-later: "
+                              << "リンクされたライブラリ: ";
+}
+
+void TestCommandLine::versionNamesTheLicenceAndTheLibraries()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, licenceLine);
+    QFETCH(QString, librariesLine);
+
+    const CommandResult result = runCommand({ "--version" }, language);
+
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.lines.size() == 6, qPrintable(result.lines.join('\n')));
+    // Scripts read the version from the first line, which therefore holds nothing else.
+    QCOMPARE(result.lines.at(0), QStringLiteral("kompresto " KOMPRESTO_VERSION));
+    QCOMPARE(result.lines.at(1), QStringLiteral("Copyright (C) %1 Vantorel Studio").arg(QDate::currentDate().year()));
+    QVERIFY2(result.lines.at(2).startsWith(licenceLine), qPrintable(result.lines.at(2)));
+    QVERIFY(result.lines.at(2).contains("https://www.gnu.org/licenses/agpl-3.0.html"));
+    const QString& libraries = result.lines.at(5);
+    QVERIFY2(libraries.startsWith(librariesLine), qPrintable(libraries));
+    for (const char* library : { "Qt", "Ghostscript", "qpdf", "zlib", "libdeflate" }) {
+        QVERIFY2(QRegularExpression(QStringLiteral("\\b%1 \\d+\\.\\d+[.\\d]* \\([-.\\w]+\\)").arg(library))
+                     .match(libraries)
+                     .hasMatch(),
+            library);
+    }
+    QVERIFY(result.errors.isEmpty());
 }
 
 int main(int argc, char* argv[]) { return runTestWithPrivateHome<QGuiApplication, TestCommandLine>(argc, argv); }

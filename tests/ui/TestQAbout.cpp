@@ -1,4 +1,5 @@
 #include "foundation/LanguageCode.h"
+#include "foundation/LinkedLibraries.h"
 #include "foundation/ProductConstants.h"
 #include "services/MultiLanguage.h"
 #include "support/UrlRecorder.h"
@@ -10,11 +11,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <qpdf/QPDF.hh>
 
-/** The About box: its fixed form, its texts in two languages, the year and the product page. */
+/** The About box: its fixed form, its texts in three languages, the year, the licence and the product page. */
 class TestQAbout final : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ private slots:
     void form();
     void texts_data();
     void texts();
+    void librariesAreNamedWithTheVersionsInUse();
     void copyrightSignIsColoured();
     void yearFollowsTheClock();
     void moreInfoOpensTheProductPage();
@@ -60,9 +64,9 @@ void TestQAbout::form()
 
     QCOMPARE(about->parentWidget(), &parent);
     QCOMPARE(about->objectName(), QStringLiteral("QAbout"));
-    QCOMPARE(about->size(), QSize(340, 240));
-    QCOMPARE(about->minimumSize(), QSize(340, 240));
-    QCOMPARE(about->maximumSize(), QSize(340, 270));
+    QCOMPARE(about->size(), QSize(340, 300));
+    QCOMPARE(about->minimumSize(), QSize(340, 300));
+    QCOMPARE(about->maximumSize(), QSize(340, 330));
     // A close button and no context-help button.
     QCOMPARE(about->windowType(), Qt::Dialog);
     QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -83,18 +87,24 @@ void TestQAbout::texts_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("moreInfo");
     QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("libraries"); // the sentence around the list of libraries
     QTest::newRow("English")
         << int(English) << "About"
         << "Version " KOMPRESTO_VERSION << "More Info"
-        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. All rights reserved.";
+        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. Licensed under the GNU AGPL, version 3 "
+           "or later."
+        << "Uses %1.";
     QTest::newRow("French")
         << int(French) << "À propos"
         << "Version " KOMPRESTO_VERSION << "Plus d'info"
-        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. Tous droits réservés.";
+        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. Sous licence GNU AGPL, version 3 ou "
+           "ultérieure."
+        << "Utilise %1.";
     QTest::newRow("Japanese")
         << int(Japanese) << "バージョン情報"
         << "バージョン " KOMPRESTO_VERSION << "詳細情報"
-        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. 無断転載を禁じます。";
+        << "Copyright <font color=#e9a96f>&#169;</font> 2031 Vantorel Studio. ライセンス: GNU AGPL バージョン 3 以降。"
+        << "使用ライブラリ: %1";
 }
 
 void TestQAbout::texts()
@@ -104,6 +114,7 @@ void TestQAbout::texts()
     QFETCH(QString, version);
     QFETCH(QString, moreInfo);
     QFETCH(QString, copyright);
+    QFETCH(QString, libraries);
     MultiLanguage::instance()->setLanguage(language);
     QAbout::setDateSource([] { return QDate(2031, 5, 1); });
 
@@ -114,6 +125,23 @@ void TestQAbout::texts()
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lab_version"))->text(), version);
     QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("btnMoreInfo"))->text(), moreInfo);
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lab_copyright"))->text(), copyright);
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lab_libraries"))->text(),
+        libraries.arg(LinkedLibraries::namesAndVersions()));
+}
+
+void TestQAbout::librariesAreNamedWithTheVersionsInUse()
+{
+    QAbout about(nullptr);
+    const QString text
+        = about.findChild<QLabel*>(QStringLiteral("lab_libraries"))->text().replace(QChar::Nbsp, QLatin1Char(' '));
+
+    // Qt's and qpdf's versions are those of the libraries loaded now, not of the headers built against.
+    QVERIFY2(text.contains(QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()))), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("qpdf %1").arg(QString::fromStdString(QPDF::QPDFVersion()))), qPrintable(text));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("Ghostscript \\d+\\.\\d\\d\\.\\d")).match(text).hasMatch(), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("rights reserved"), Qt::CaseInsensitive), qPrintable(text));
 }
 
 void TestQAbout::copyrightSignIsColoured()
@@ -133,7 +161,7 @@ void TestQAbout::yearFollowsTheClock()
     QAbout about(nullptr);
     const QString year = QString::number(QDate::currentDate().year());
     QCOMPARE(plain(about.findChild<QLabel*>(QStringLiteral("lab_copyright"))->text()),
-        QStringLiteral("Copyright © %1 Vantorel Studio. All rights reserved.").arg(year));
+        QStringLiteral("Copyright © %1 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.").arg(year));
 }
 
 void TestQAbout::moreInfoOpensTheProductPage()
@@ -173,14 +201,20 @@ void TestQAbout::textsFitTheirPlaces()
     QAbout about(nullptr);
     about.show();
     const auto* copyright = about.findChild<QLabel*>(QStringLiteral("lab_copyright"));
+    const auto* libraries = about.findChild<QLabel*>(QStringLiteral("lab_libraries"));
     const auto* version = about.findChild<QLabel*>(QStringLiteral("lab_version"));
     const auto* moreInfo = about.findChild<QPushButton*>(QStringLiteral("btnMoreInfo"));
     if (!QFontInfo(copyright->font()).family().contains(QStringLiteral("Liberation Sans"))) {
         QSKIP("The widths are measured with Arial's metrics (fonts-liberation)");
     }
 
-    // The form has no layout: a longer translation would be cut off, not make room for itself.
-    QVERIFY(copyright->fontMetrics().horizontalAdvance(plain(copyright->text())) <= copyright->width() - 4);
+    // The form has no layout: a longer translation would be cut off, not make room for itself. The
+    // copyright and library lines wrap, so they must fit their height once wrapped.
+    for (const QLabel* label : { copyright, libraries }) {
+        const QRect room(0, 0, label->width() - 4, 10000);
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, plain(label->text()));
+        QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
+    }
     QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) <= version->width() - 4);
     QVERIFY(moreInfo->fontMetrics().horizontalAdvance(moreInfo->text()) <= moreInfo->width() - 10);
 }

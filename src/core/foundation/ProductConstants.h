@@ -10,6 +10,11 @@ namespace Product {
     // The project's version, given by the build so that it is written in one place only.
     inline const QString version = QStringLiteral(KOMPRESTO_VERSION);
     inline const QString productNumber = QStringLiteral("10008");
+    inline const QString copyrightHolder = QStringLiteral("Vantorel Studio");
+    // Ghostscript, which the worker links, is AGPL: the programs built on it can only be passed on
+    // under the same terms. The text is in LICENSE and the package's copyright file.
+    inline const QString licence = QStringLiteral("AGPL-3.0-or-later");
+    inline const QString licencePage = QStringLiteral("https://www.gnu.org/licenses/agpl-3.0.html");
 
     inline const QString siteAddress = QStringLiteral("https://www.vantorel.com");
     inline const QString userGuidePage = siteAddress + QStringLiteral("/vantorel-kompresto-user-guide.html");

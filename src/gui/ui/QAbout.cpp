@@ -1,6 +1,7 @@
 #include "ui/QAbout.h"
 #include "ui_QAbout.h"
 
+#include "foundation/LinkedLibraries.h"
 #include "foundation/ProductConstants.h"
 
 #include <QDebug>
@@ -24,8 +25,11 @@ QAbout::QAbout(QWidget* parent)
 
     // Qt's rich-text parser takes the colour only without a trailing ';' ("#e9a96f;" is no colour at all).
     const QString copyrightSign = QStringLiteral("<font color=#e9a96f>&#169;</font>");
-    m_ui->lab_copyright->setText(tr("Copyright %1 %2 Vantorel Studio. All rights reserved.")
+    // The programs link Ghostscript, whose licence (the AGPL) they take on: no rights are reserved
+    // beyond it, and the libraries it combines are named with the versions in use.
+    m_ui->lab_copyright->setText(tr("Copyright %1 %2 Vantorel Studio. Licensed under the GNU AGPL, version 3 or later.")
                                      .arg(copyrightSign, QString::number(today().year())));
+    m_ui->lab_libraries->setText(tr("Uses %1.").arg(LinkedLibraries::namesAndVersions()));
     m_ui->iconLabel->setPixmap(QPixmap(QStringLiteral(":/resource/vantorel.ico")));
     m_ui->lab_product->setText(Product::displayName);
     m_ui->lab_version->setText(tr("Version %1").arg(Product::version));

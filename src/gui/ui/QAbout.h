@@ -10,8 +10,9 @@ namespace Ui {
 }
 
 /**
- * The About box: the product's icon, name and version, a button to its web page and the copyright
- * line with the current year. Runs modally and deletes itself when closed.
+ * The About box: the product's icon, name and version, a button to its web page, the copyright line
+ * with the current year and the licence, and the linked libraries with their versions. Runs modally
+ * and deletes itself when closed.
  */
 class QAbout final : public QDialog
 {

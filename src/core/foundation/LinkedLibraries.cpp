@@ -1,0 +1,30 @@
+#include "foundation/LinkedLibraries.h"
+
+#include <QStringList>
+#include <libdeflate.h>
+#include <qpdf/QPDF.hh>
+#include <zlib.h>
+
+QVector<LinkedLibrary> LinkedLibraries::all()
+{
+    return {
+        { QStringLiteral("Qt"), QString::fromLatin1(qVersion()), QStringLiteral("LGPL-3.0-only") },
+        // The window and the command start the worker that links Ghostscript; the build asked the
+        // library for its version, since its headers do not say it.
+        { QStringLiteral("Ghostscript"), QStringLiteral(KOMPRESTO_GHOSTSCRIPT_VERSION),
+            QStringLiteral("AGPL-3.0-or-later") },
+        { QStringLiteral("qpdf"), QString::fromStdString(QPDF::QPDFVersion()), QStringLiteral("Apache-2.0") },
+        { QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("Zlib") },
+        { QStringLiteral("libdeflate"), QStringLiteral(LIBDEFLATE_VERSION_STRING), QStringLiteral("MIT") },
+    };
+}
+
+QString LinkedLibraries::namesAndVersions()
+{
+    QStringList entries;
+    for (const LinkedLibrary& library : all()) {
+        // A line that wraps keeps each name with its version.
+        entries << library.name + QChar(QChar::Nbsp) + library.version;
+    }
+    return entries.join(QStringLiteral(", "));
+}
