@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder (or `cmake --build build --target package-deb`)
 # makes vantorel-kompresto_<version>_amd64.deb with everything `cmake --install` puts under /usr.
 # Its run-time dependencies are read from the programs themselves by dpkg-shlibdeps, so they carry
-# Debian's own package names and versions (Qt 5, libgs, libqpdf, ...).
+# Debian's own package names and versions (Qt 5, libgs, libqpdf, libpoppler-cpp, ...).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel-kompresto)

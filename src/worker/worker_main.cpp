@@ -5,7 +5,7 @@
 // crashes, hangs or is stopped ends this one job, never the application.
 
 #include "engine/WorkerRequest.h"
-#include "worker/InkCoverage.h"
+#include "worker/CopyComparison.h"
 #include "worker/InterpreterSession.h"
 
 #include <QByteArray>
@@ -62,34 +62,15 @@ namespace {
         }
     }
 
-    /**
-     * The first page (counted from 1) that shows something in the source and nothing in the copy; 0 when
-     * none. The copy is rendered first: where every page of it shows something, only pages the source has
-     * beyond them can have been emptied, and rendering those costs nothing when there are none.
-     */
-    int firstEmptiedPage(const WorkerRequest& request)
-    {
-        const QList<bool> copy = InkCoverage::pagesWithInk(request.rewritePath, request.copyPasswordArgument);
-        if (!copy.isEmpty() && !copy.contains(false)) {
-            const int pagesBefore = static_cast<int>(copy.size());
-            const QList<bool> sourceBeyond
-                = InkCoverage::pagesWithInk(request.sourcePath, request.passwordArgument, pagesBefore + 1);
-            const int pageBeyond = InkCoverage::firstEmptiedPage(sourceBeyond, {});
-            return pageBeyond == 0 ? 0 : pagesBefore + pageBeyond;
-        }
-        const QList<bool> source = InkCoverage::pagesWithInk(request.sourcePath, request.passwordArgument);
-        return InkCoverage::firstEmptiedPage(source, copy);
-    }
-
-    /** Whether every page that shows something in the source shows something in the copy too. */
+    /** Whether the copy shows, at the sizes readers give them, every page that shows something in the source. */
     bool copyKeepsContent(const WorkerRequest& request)
     {
-        const int page = firstEmptiedPage(request);
-        if (page == 0) {
+        const CopyComparison::Finding finding = CopyComparison::compare(
+            request.sourcePath, request.passwordArgument, request.rewritePath, request.copyPasswordArgument);
+        if (finding.kind == CopyComparison::Finding::Kind::None) {
             return true;
         }
-        const QByteArray message
-            = "Page " + QByteArray::number(page) + " shows content in the source but nothing in the copy.\n";
+        const QByteArray message = CopyComparison::describe(finding).toUtf8() + '\n';
         writeAll(STDERR_FILENO, message.constData(), static_cast<size_t>(message.size()));
         return false;
     }
