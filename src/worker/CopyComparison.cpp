@@ -33,8 +33,8 @@ namespace {
     public:
         SecondReader(
             const QString& source, const QString& sourcePassword, const QString& copy, const QString& copyPassword)
-            : m_source(source, PopplerDocument::passwordOf(sourcePassword))
-            , m_copy(copy, PopplerDocument::passwordOf(copyPassword))
+            : m_source(source, sourcePassword)
+            , m_copy(copy, copyPassword)
         {
         }
 
@@ -155,4 +155,18 @@ QString CopyComparison::describe(const Finding& finding)
             .arg(finding.sourceSize.height(), 0, 'f', 0);
     }
     return QString();
+}
+
+QByteArray CopyComparison::findingLine(const Finding& finding)
+{
+    const QByteArray page = QByteArray::number(finding.page);
+    switch (finding.kind) {
+    case Finding::Kind::None:
+        break;
+    case Finding::Kind::PageEmptied:
+        return (finding.seenBySecondReaderOnly ? "unreadable " : "emptied ") + page;
+    case Finding::Kind::PageResized:
+        return "resized " + page;
+    }
+    return QByteArray();
 }

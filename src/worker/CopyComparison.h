@@ -34,4 +34,9 @@ public:
 
     /** What a finding says, one line for the log. */
     static QString describe(const Finding& finding);
+    /**
+     * The finding for the engine, which names the page in its reason: "emptied <page>", "unreadable
+     * <page>" (emptied, seen by the second reader only) or "resized <page>"; empty for none.
+     */
+    static QByteArray findingLine(const Finding& finding);
 };

@@ -1,5 +1,7 @@
 #include "worker/PopplerDocument.h"
 
+#include "engine/PdfPassword.h"
+
 #include <QFile>
 #include <cmath>
 #include <poppler-document.h>
@@ -44,14 +46,32 @@ namespace {
 } // namespace
 
 PopplerDocument::PopplerDocument(const QString& path, const QByteArray& password)
+    : m_document(load(path, password))
+{
+}
+
+std::unique_ptr<poppler::document> PopplerDocument::load(const QString& path, const QByteArray& password)
 {
     silencePoppler();
     const std::string passwordBytes = password.toStdString();
     // The one password may be the user's or the owner's; Poppler tries it as both.
-    m_document.reset(
+    std::unique_ptr<poppler::document> document(
         poppler::document::load_from_file(QFile::encodeName(path).toStdString(), passwordBytes, passwordBytes));
-    if (m_document && m_document->is_locked()) {
-        m_document.reset();
+    if (document && document->is_locked()) {
+        document.reset();
+    }
+    return document;
+}
+
+PopplerDocument::PopplerDocument(const QString& path, const QString& passwordArgument)
+    : PopplerDocument(path, passwordOf(passwordArgument))
+{
+    if (isOpen() || !passwordArgument.startsWith(stringOption)) {
+        return;
+    }
+    const QList<QByteArray> forms = PdfPassword::encodings(passwordArgument.mid(stringOption.size()));
+    for (int index = 1; index < forms.size() && !isOpen(); ++index) {
+        m_document = load(path, forms.at(index));
     }
 }
 

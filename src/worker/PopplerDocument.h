@@ -21,6 +21,11 @@ class PopplerDocument final
 public:
     /** Opens path with password (the bytes as the document stores them; empty for none). */
     explicit PopplerDocument(const QString& path, const QByteArray& password = QByteArray());
+    /**
+     * Opens path with the password an interpreter argument carries: the bytes it names, or each form the
+     * typed text it names may have been stored in (PdfPassword::encodings).
+     */
+    PopplerDocument(const QString& path, const QString& passwordArgument);
     ~PopplerDocument();
     PopplerDocument(const PopplerDocument&) = delete;
     PopplerDocument& operator=(const PopplerDocument&) = delete;
@@ -49,5 +54,7 @@ public:
     static constexpr qint64 maximumPixels = 40'000'000;
 
 private:
+    static std::unique_ptr<poppler::document> load(const QString& path, const QByteArray& password);
+
     std::unique_ptr<poppler::document> m_document;
 };

@@ -72,6 +72,8 @@ namespace {
         }
         const QByteArray message = CopyComparison::describe(finding).toUtf8() + '\n';
         writeAll(STDERR_FILENO, message.constData(), static_cast<size_t>(message.size()));
+        const QByteArray line = CopyComparison::findingLine(finding) + '\n';
+        writeAll(STDOUT_FILENO, line.constData(), static_cast<size_t>(line.size()));
         return false;
     }
 

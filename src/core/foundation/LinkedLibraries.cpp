@@ -13,6 +13,9 @@ QVector<LinkedLibrary> LinkedLibraries::all()
         // library for its version, since its headers do not say it.
         { QStringLiteral("Ghostscript"), QStringLiteral(KOMPRESTO_GHOSTSCRIPT_VERSION),
             QStringLiteral("AGPL-3.0-or-later") },
+        // The worker alone links Poppler, the second reader; the version is the one the build found.
+        { QStringLiteral("Poppler"), QStringLiteral(KOMPRESTO_POPPLER_VERSION),
+            QStringLiteral("GPL-2.0-only OR GPL-3.0-only") },
         { QStringLiteral("qpdf"), QString::fromStdString(QPDF::QPDFVersion()), QStringLiteral("Apache-2.0") },
         { QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("Zlib") },
         { QStringLiteral("libdeflate"), QStringLiteral(LIBDEFLATE_VERSION_STRING), QStringLiteral("MIT") },
