@@ -915,11 +915,11 @@ void TestCommandLine::versionNamesTheLicenceAndTheLibraries()
     QVERIFY(result.lines.at(2).contains("https://www.gnu.org/licenses/agpl-3.0.html"));
     const QString& libraries = result.lines.at(5);
     QVERIFY2(libraries.startsWith(librariesLine), qPrintable(libraries));
-    for (const char* library : { "Qt", "Ghostscript", "Poppler", "qpdf", "zlib", "libdeflate" }) {
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("\\b%1 \\d+\\.\\d+[.\\d]* \\([-.\\w]+( OR [-.\\w]+)*\\)").arg(library))
-                .match(libraries)
-                .hasMatch(),
+    for (const char* library : { "Qt", "Ghostscript", "Poppler", "qpdf", "zlib", "libdeflate", "libjpeg-turbo" }) {
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("\\b%1 \\d+\\.\\d+[.\\d]* \\([-.\\w]+( (OR|AND) [-.\\w]+)*\\)").arg(library))
+                     .match(libraries)
+                     .hasMatch(),
             library);
     }
     QVERIFY(result.errors.isEmpty());

@@ -1,6 +1,7 @@
 #include "foundation/LinkedLibraries.h"
 
 #include <QStringList>
+#include <jconfig.h>
 #include <libdeflate.h>
 #include <qpdf/QPDF.hh>
 #include <zlib.h>
@@ -19,6 +20,13 @@ QVector<LinkedLibrary> LinkedLibraries::all()
         { QStringLiteral("qpdf"), QString::fromStdString(QPDF::QPDFVersion()), QStringLiteral("Apache-2.0") },
         { QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("Zlib") },
         { QStringLiteral("libdeflate"), QStringLiteral(LIBDEFLATE_VERSION_STRING), QStringLiteral("MIT") },
+        // The picture pass decodes and encodes JPEG through its TurboJPEG interface.
+        { QStringLiteral("libjpeg-turbo"),
+            QStringLiteral("%1.%2.%3")
+                .arg(LIBJPEG_TURBO_VERSION_NUMBER / 1000000)
+                .arg(LIBJPEG_TURBO_VERSION_NUMBER / 1000 % 1000)
+                .arg(LIBJPEG_TURBO_VERSION_NUMBER % 1000),
+            QStringLiteral("IJG AND BSD-3-Clause AND Zlib") },
     };
 }
 

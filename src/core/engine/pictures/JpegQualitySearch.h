@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/pictures/Picture.h"
+
+#include <string>
+
+class JpegCodec;
+
+/**
+ * Finds the lowest JPEG quality at which a picture still looks like itself: the lowest whose SSIM
+ * against the picture stays at or above a floor. The search is bounded: a handful of encodes of the
+ * picture's centre (a quarter of a large picture predicts the whole within a few thousandths, a margin
+ * covers the rest), then one encode of the whole picture to confirm, and a step or two up when it falls
+ * short.
+ */
+class JpegQualitySearch final
+{
+public:
+    struct Result
+    {
+        std::string jpeg; // empty when no quality reached the floor
+        int quality = 0;
+        double ssim = -1.0; // of the whole picture's encode
+        int encodes = 0; // how many encodes the search took, the confirming ones included
+    };
+
+    /** The qualities tried, lowest first. */
+    static constexpr int qualities[] = { 20, 30, 40, 50, 60, 65, 70, 75, 80, 85, 90, 95 };
+    /** A picture of more pixels than this is searched on its centre. */
+    static constexpr long long wholeSearchPixels = 512 * 512;
+    /** What the centre's SSIM must clear above the floor, for the centre may look better than the whole. */
+    static constexpr double centreMargin = 0.008;
+    /** How many steps up the whole picture may take after the centre's choice fell short. */
+    static constexpr int confirmingSteps = 2;
+
+    static Result search(JpegCodec& codec, const Picture& picture, double floor);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+/** What the picture pass does to pictures at one level: their resolution, their look, their colour. */
+struct PicturePolicy
+{
+    int resolution = 150; // pixels per inch of colour and grey pictures, where they are drawn largest
+    double threshold = 1.0; // how far above the resolution a picture must be before it is resampled
+    double ssimFloor = 0.95; // the SSIM every JPEG encode must keep against the picture it encodes
+    bool grey = false; // device RGB pictures turn grey, as the rewrite turns the whole page
+
+    /** The policy of an effective level (1..10), from the level table. */
+    static PicturePolicy forLevel(int effectiveLevel);
+};
