@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vantorel.com/kompresto.html")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's "open folder" and links go through xdg-open on desktops without a platform theme that does it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

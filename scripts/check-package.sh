@@ -27,6 +27,8 @@ expected=(
     /usr/share/man/man1/VantorelKompresto.1.gz
     /usr/share/doc/vantorel-kompresto/copyright
     /usr/share/doc/vantorel-kompresto/changelog.gz
+    /usr/share/bash-completion/completions/kompresto
+    /usr/share/zsh/vendor-completions/_kompresto
 )
 # The worker process installs itself beside the crash helper once the build has it.
 if grep -q VantorelKomprestoWorker src/worker/CMakeLists.txt 2>/dev/null; then
@@ -44,6 +46,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libgs10 libqpdf29 libpoppler-cpp0v5 libdeflate0 libturbojpeg0 libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libqt5dbus5; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends does not name $package: $depends"
 done
+
+# The window opens folders and links through xdg-open where no desktop platform theme does it.
+dpkg-deb -f "$deb" Recommends | grep -q '\bxdg-utils\b' || fail "Recommends does not name xdg-utils"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

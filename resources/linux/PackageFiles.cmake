@@ -29,3 +29,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/linux/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantorel-kompresto)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME vantorel-kompresto)
+
+# Shell completion of the command's options, their values and the names of files and folders.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/completion/kompresto.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kompresto)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/completion/_kompresto DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)

@@ -24,10 +24,6 @@
         <translation>STUFE</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>Gleichzeitige Komprimierungen (Standard: Anzahl der Prozessorkerne).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>Ein JSON-Objekt pro Dokument auf der Standardausgabe, danach ein Objekt mit der Zusammenfassung.</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>Nur die fehlgeschlagenen Dokumente ausgeben.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place passt weder zu --skip-existing noch zu --overwrite.</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>Entweder --quiet oder --verbose angeben, nicht beides.</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 sagt, wie die Namen von --files-from getrennt sind: dazu --files-from DATEI angeben.</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - schreibt das Dokument selbst auf die Standardausgabe: --json, --skip-existing und --overwrite passen nicht dazu.</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Die Kopie bester Qualität liefern, die höchstens SIZE groß ist: Bytes oder mit der Endung K, M oder G in Einheiten von 1024, wie du -h und ls -h sie ausgeben (500K, 1.5M). Ein Dokument, das nicht so klein werden kann, erhält seine kleinste Kopie und zählt als fehlgeschlagen. Nicht mit -p oder -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>Die Zielgröße muss eine positive Zahl von Bytes sein oder eine mit der Endung K, M oder G (500K, 1.5M), nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>Die Kopie bester Qualität liefern, die höchstens SIZE groß ist: Bytes, oder mit der Endung K, M oder G in Einheiten von 1024, wie du -h und ls -h sie ausgeben (500K, 1.5M). Ein Dokument, das nicht so klein werden kann, bekommt nichts, gilt als fehlgeschlagen und hinterlässt nichts, außer mit --best-effort. Nicht mit -p oder -l.</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>Mit --target-size: ein Dokument, das nicht so klein werden kann, bekommt seine kleinste Kopie, die als geliefert gilt (&quot;fits&quot;: false in JSON).</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>Mit --in-place: auch Dokumente mit weiteren harten Links ersetzen, die dann den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>Gleichzeitige Komprimierungen (Standard: Anzahl der Prozessorkerne; höchstens doppelt so viele).</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>Ein JSON-Objekt pro Dokument auf der Standardausgabe, danach ein Objekt mit der Zusammenfassung; mit -v auch jeder Schritt.</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>Nur die fehlgeschlagenen Dokumente ausgeben. Von -q und -v gilt das zuletzt angegebene.</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort bestimmt, was mit einem Dokument geschieht, das nicht passt: geben Sie --target-size SIZE dazu an.</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force lässt --in-place Dokumente mit weiteren harten Links ersetzen: geben Sie -i dazu an.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>Die Kennwortdatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>Der Ausgabeordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -226,10 +234,6 @@
         <translation>Andere Benutzer können die Kennwortdatei %1 lesen; mit chmod 600 %1 privat machen</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>länger als %1 MB</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>In %1 kann kein privater Ordner angelegt werden.</translation>
     </message>
@@ -256,6 +260,30 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </source>
         <translation>Gelinkte Bibliotheken: %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 führt zu einem bereits durchsuchten Ordner (ein Link auf einen Ordner darüber oder ein zweiter Link): nicht erneut durchsucht.</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 ist mehr, als dieser Rechner nutzen kann: %2 gleichzeitige Komprimierungen, doppelt so viele wie Prozessorkerne.</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>Der Ausgabeordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>eine Datei dieses Namens existiert und ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 existiert und ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>länger als %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -429,6 +457,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>tried level %1: %2</source>
         <translation>Stufe %1 versucht: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>kleinste Kopie: %1, über %2: nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -599,10 +631,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>%1: stopped</source>
         <translation>%1: angehalten</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1: %2, unverändert geliefert: eine Neufassung war nicht kleiner oder hätte Links oder Lesezeichen verloren</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -636,10 +664,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1: übersprungen, %2 ist vorhanden</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1: %2, unverändert gelassen: keine kleinere einwandfreie Kopie</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(ersetzt)</translation>
     </message>
@@ -651,16 +675,36 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: fehlgeschlagen: kleinstmöglich: %2, über %3; geliefert als %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(passt unverändert unter %1)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(passt unter %1 mit Stufe %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1: fehlgeschlagen: kleinstmöglich: %2, über %3; nichts geschrieben (--best-effort behält sie)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1: %2, unverändert gelassen: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1: %2, unverändert geliefert: %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(über %1: die kleinstmögliche, wegen --best-effort behalten)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>es passt unverändert unter %1</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>die Neufassung hätte Links oder Lesezeichen verloren</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>keine Kopie war kleiner</translation>
     </message>
 </context>
 <context>
@@ -768,8 +812,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>größer als %1 KB</translation>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1100,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Der Name der Datei ist kein gültiger UTF-8-Text, daher kann sie nicht geöffnet werden. Zum Komprimieren umbenennen.</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>die Standardeingabe enthält mehr als 2 GB</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>Das Dokument ist größer als 2 GB.</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>seine Ausgabe würde ein Dokument dieses Laufs ersetzen</translation>
     </message>
@@ -1078,6 +1114,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Selbst die kleinste Kopie ist größer als die verlangte Größe.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>die Standardeingabe enthält mehr als 2 GiB</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>Das Dokument ist größer als 2 GiB.</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>es hat weitere harte Links, die den alten Inhalt behalten würden (--force ersetzt es trotzdem)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>Das Dokument hat weitere harte Links, die den alten Inhalt behalten würden.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1179,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>N</source>
         <translation type="unfinished"></translation>
     </message>
@@ -37,14 +33,6 @@
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -136,10 +124,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -156,10 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,15 +151,43 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -226,10 +234,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -251,6 +255,30 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Linked libraries: %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -425,6 +453,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>tried level %1: %2</source>
         <translation>tried level %1: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -584,10 +616,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2 %3 %4, %5% saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,10 +660,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,16 +671,36 @@ There is NO WARRANTY, to the extent permitted by law.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: failed: smallest possible: %2, over %3; delivered as %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(fits under %1 as it is)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(fits under %1 at level %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -764,7 +808,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
+        <source>larger than %1 KiB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,14 +1096,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1074,6 +1110,22 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Even the smallest copy is larger than the size asked for.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1123,12 +1175,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>NIVEL</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>Compresiones simultáneas (predeterminado: el número de núcleos).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>ARCHIVO</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>Un objeto JSON por documento en la salida estándar y, al final, un objeto de resumen.</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>Mostrar solo los documentos que fallaron.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place no admite ni --skip-existing ni --overwrite.</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>Indique --quiet o --verbose, no ambos.</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 indica cómo se separan los nombres de --files-from: indique --files-from ARCHIVO con él.</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - escribe el propio documento en la salida estándar: --json, --skip-existing y --overwrite no se combinan con él.</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Entregar la copia de mejor calidad que ocupe como máximo SIZE: en bytes, o con un sufijo K, M o G en unidades de 1024, como los muestran du -h y ls -h (500K, 1.5M). Un documento que no puede quedar tan pequeño recibe su copia más pequeña y cuenta como fallido. No junto con -p ni -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>El tamaño objetivo debe ser un número positivo de bytes, o uno con un sufijo K, M o G (500K, 1.5M), no «%1».</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>Entregar la copia de mejor calidad que ocupe como máximo SIZE: bytes, o con un sufijo K, M o G en unidades de 1024, como los muestran du -h y ls -h (500K, 1.5M). Un documento que no puede quedar tan pequeño no recibe nada, cuenta como fallido y no deja nada, salvo con --best-effort. No junto con -p ni -l.</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>Con --target-size: un documento que no puede quedar tan pequeño recibe su copia más pequeña, que cuenta como entregada (&quot;fits&quot;: false en JSON).</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>Con --in-place: sustituir también los documentos que tienen otros enlaces duros, que conservan entonces el contenido anterior.</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>Compresiones simultáneas (predeterminado: el número de núcleos; como máximo el doble de núcleos).</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>Un objeto JSON por documento en la salida estándar y después un objeto de resumen; con -v, también cada paso.</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>Mostrar solo los documentos que fallaron. Entre -q y -v, prevalece el último indicado.</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort indica qué hacer con un documento que no cabe: indique --target-size SIZE con él.</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force permite que --in-place sustituya documentos con otros enlaces duros: indique -i con él.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>No se puede leer el archivo de contraseñas %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>No se puede crear la carpeta de salida %1.</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -226,10 +234,6 @@
         <translation>Otros usuarios pueden leer el archivo de contraseñas %1; hágalo privado con: chmod 600 %1</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>más largo de %1 MB</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>No se puede crear una carpeta privada en %1.</translation>
     </message>
@@ -256,6 +260,30 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </source>
         <translation>Bibliotecas enlazadas: %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 lleva a una carpeta ya recorrida (un enlace a una carpeta superior o un segundo enlace): no se recorre otra vez.</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 es más de lo que esta máquina puede aprovechar: %2 compresiones simultáneas, el doble de núcleos.</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>No se puede crear la carpeta de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>existe un archivo con ese nombre y no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 existe y no es una carpeta</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>más de %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -429,6 +457,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>tried level %1: %2</source>
         <translation>nivel %1 probado: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>copia más pequeña: %1, por encima de %2: no se escribe nada</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -599,10 +631,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>%1: stopped</source>
         <translation>%1: detenido</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1: %2, entregado sin cambios: una reescritura no era más pequeña o perdería enlaces o marcadores</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -636,10 +664,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1: omitido, %2 ya existe</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1: %2, se deja tal cual: ninguna copia correcta más pequeña</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(sustituido)</translation>
     </message>
@@ -651,16 +675,36 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: falló: lo más pequeño posible: %2, por encima de %3; entregado como %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(cabe por debajo de %1 tal como está)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(cabe por debajo de %1 con el nivel %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1: fallido: lo más pequeño posible: %2, por encima de %3; no se escribe nada (--best-effort la conserva)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1: %2, se deja como estaba: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1: %2, entregado sin cambios: %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(por encima de %1: la más pequeña posible, conservada por --best-effort)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>ya cabe en %1 tal como está</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>la reescritura perdería enlaces o marcadores</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>ninguna copia era más pequeña</translation>
     </message>
 </context>
 <context>
@@ -768,8 +812,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>mayor de %1 KB</translation>
+        <source>larger than %1 KiB</source>
+        <translation>más de %1 KiB</translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1100,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>El nombre del archivo no es texto UTF-8 válido, así que no se puede abrir. Cámbielo de nombre para comprimirlo.</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>la entrada estándar contiene más de 2 GB</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>El documento supera los 2 GB.</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>su salida sustituiría un documento de esta ejecución</translation>
     </message>
@@ -1078,6 +1114,22 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Incluso la copia más pequeña supera el tamaño pedido.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>la entrada estándar contiene más de 2 GiB</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>El documento ocupa más de 2 GiB.</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>tiene otros enlaces duros, que conservarían el contenido anterior (--force lo sustituye)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>El documento tiene otros enlaces duros, que conservarían el contenido anterior.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1179,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>NIVEAU</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>Compressions simultanées (par défaut : le nombre de cœurs).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>FICHIER</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>Un objet JSON par document sur la sortie standard, puis un objet de résumé.</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>N&apos;afficher que les documents en échec.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place ne va ni avec --skip-existing ni avec --overwrite.</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>Indiquez soit --quiet, soit --verbose, pas les deux.</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 indique comment sont séparés les noms de --files-from : indiquez --files-from FICHIER avec.</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - écrit le document lui-même sur la sortie standard : --json, --skip-existing et --overwrite ne vont pas avec.</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Livrer la copie de meilleure qualité qui fait au plus SIZE : en octets, ou avec un suffixe K, M ou G en unités de 1024, comme les affichent du -h et ls -h (500K, 1.5M). Un document qui ne peut pas devenir aussi petit reçoit sa plus petite copie et compte comme échoué. Pas avec -p ni -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>La taille cible doit être un nombre positif d’octets, ou un nombre avec un suffixe K, M ou G (500K, 1.5M), et non « %1 ».</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>Livrer la copie de meilleure qualité d’au plus SIZE : en octets, ou avec un suffixe K, M ou G en unités de 1024, comme du -h et ls -h les affichent (500K, 1.5M). Un document qui ne peut pas devenir aussi petit n’obtient rien, compte comme échoué et ne laisse rien derrière lui, sauf avec --best-effort. Pas avec -p ni -l.</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>Avec --target-size : un document qui ne peut pas devenir aussi petit reçoit sa plus petite copie, qui compte comme livrée (&quot;fits&quot;: false en JSON).</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>Avec --in-place : remplacer aussi les documents qui ont d’autres liens physiques, lesquels gardent alors l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>Compressions simultanées (par défaut : le nombre de cœurs ; au plus le double du nombre de cœurs).</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>Un objet JSON par document sur la sortie standard, puis un objet de synthèse ; avec -v, chaque étape aussi.</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>N’afficher que les documents en échec. Entre -q et -v, le dernier donné l’emporte.</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort dit que faire d’un document qui ne tient pas : donnez --target-size SIZE avec.</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force permet à --in-place de remplacer des documents ayant d’autres liens physiques : donnez -i avec.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>Impossible de lire le fichier de mots de passe %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>Impossible de créer le dossier de sortie %1.</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -226,10 +234,6 @@
         <translation>D&apos;autres utilisateurs peuvent lire le fichier de mots de passe %1 ; rendez-le privé avec : chmod 600 %1</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>plus long que %1 Mo</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>Impossible de créer un dossier privé dans %1.</translation>
     </message>
@@ -248,7 +252,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Licence %1 : GNU Affero General Public License, version 3 ou ultérieure &lt;%2&gt;.
 Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer selon cette licence.
-Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
     <message>
@@ -256,6 +260,30 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </source>
         <translation>Bibliothèques liées : %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 mène à un dossier déjà parcouru (un lien vers un dossier parent, ou un second lien) : pas parcouru de nouveau.</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 dépasse ce que cette machine peut utiliser : %2 compressions simultanées, le double du nombre de cœurs.</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>Impossible de créer le dossier de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>un fichier de ce nom existe et n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 existe et n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>plus long que %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -429,6 +457,10 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>tried level %1: %2</source>
         <translation>niveau %1 essayé : %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>plus petite copie : %1, au-delà de %2 : rien d’écrit</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -599,10 +631,6 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>%1: stopped</source>
         <translation>%1 : arrêté</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1 : %2, livré tel quel : une réécriture n&apos;était pas plus petite ou aurait perdu des liens ou des signets</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -636,10 +664,6 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1 : ignoré, %2 existe</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1 : %2, laissé tel quel : aucune copie saine plus petite</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(remplacé)</translation>
     </message>
@@ -651,16 +675,36 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1 : échec : au plus petit : %2, au-delà de %3 ; livré sous %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(tient sous %1 tel quel)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(tient sous %1 au niveau %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1 : échec : au plus petit : %2, au-delà de %3 ; rien d’écrit (--best-effort la garde)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1 : %2, laissé tel quel : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1 : %2, livré sans changement : %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(au-delà de %1 : la plus petite possible, gardée par --best-effort)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>il tient déjà sous %1</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>la réécriture perdrait des liens ou des signets</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>aucune copie n’était plus petite</translation>
     </message>
 </context>
 <context>
@@ -768,8 +812,8 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>plus grand que %1 Ko</translation>
+        <source>larger than %1 KiB</source>
+        <translation>plus grand que %1 KiB</translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1100,6 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, il ne peut donc pas être ouvert. Renommez-le pour le compresser.</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>l&apos;entrée standard contient plus de 2 Go</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>Le document dépasse 2 Go.</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>sa sortie remplacerait un document de cette exécution</translation>
     </message>
@@ -1078,6 +1114,22 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Même la plus petite copie dépasse la taille demandée.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>l’entrée standard contient plus de 2 GiB</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>Le document dépasse 2 GiB.</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>il a d’autres liens physiques, qui garderaient l’ancien contenu (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>Le document a d’autres liens physiques, qui garderaient l’ancien contenu.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1179,12 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

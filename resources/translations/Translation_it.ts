@@ -24,10 +24,6 @@
         <translation>LIVELLO</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>Compressioni simultanee (predefinito: il numero di core).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>FILE</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>Un oggetto JSON per documento sull&apos;output standard, poi un oggetto di riepilogo.</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>Mostrare solo i documenti non riusciti.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place non si combina né con --skip-existing né con --overwrite.</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>Indicare --quiet oppure --verbose, non entrambi.</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 indica come sono separati i nomi di --files-from: indicare anche --files-from FILE.</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - scrive il documento stesso sullo standard output: --json, --skip-existing e --overwrite non si combinano.</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Consegna la copia di qualità migliore che occupa al massimo SIZE: in byte, oppure con un suffisso K, M o G in unità di 1024, come li stampano du -h e ls -h (500K, 1.5M). Un documento che non può diventare così piccolo riceve la sua copia più piccola e conta come non riuscito. Non insieme a -p o -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>La dimensione obiettivo deve essere un numero positivo di byte, o uno con un suffisso K, M o G (500K, 1.5M), non «%1».</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>Consegna la copia di migliore qualità che occupa al massimo SIZE: byte, oppure con il suffisso K, M o G in unità di 1024, come li mostrano du -h e ls -h (500K, 1.5M). Un documento che non può diventare così piccolo non riceve nulla, conta come non riuscito e non lascia nulla, salvo con --best-effort. Non insieme a -p o -l.</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>Con --target-size: un documento che non può diventare così piccolo riceve la sua copia più piccola, che conta come consegnata (&quot;fits&quot;: false in JSON).</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>Con --in-place: sostituisce anche i documenti che hanno altri collegamenti fisici, che mantengono poi il contenuto precedente.</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>Compressioni contemporanee (predefinito: il numero di core; al massimo il doppio dei core).</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>Un oggetto JSON per documento sullo standard output, poi un oggetto di riepilogo; con -v anche ogni passaggio.</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>Mostra solo i documenti non riusciti. Tra -q e -v vale l’ultimo indicato.</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort indica cosa fare di un documento che non rientra: indicare anche --target-size SIZE.</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force consente a --in-place di sostituire documenti con altri collegamenti fisici: indicare anche -i.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>Impossibile leggere il file delle password %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>Impossibile creare la cartella di destinazione %1.</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -226,10 +234,6 @@
         <translation>Altri utenti possono leggere il file delle password %1; renderlo privato con: chmod 600 %1</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>più lungo di %1 MB</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>Impossibile creare una cartella privata in %1.</translation>
     </message>
@@ -248,7 +252,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Licenza %1: GNU Affero General Public License, versione 3 o successiva &lt;%2&gt;.
 Questo è software libero: è possibile modificarlo e ridistribuirlo secondo tale licenza.
-Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
     </message>
     <message>
@@ -256,6 +260,30 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </source>
         <translation>Librerie collegate: %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 porta a una cartella già esaminata (un collegamento a una cartella superiore o un secondo collegamento): non esaminata di nuovo.</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 è più di quanto questa macchina possa usare: %2 compressioni contemporanee, il doppio dei core.</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>Impossibile creare la cartella di output %1: %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>esiste un file con questo nome e non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 esiste e non è una cartella</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>più lungo di %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -429,6 +457,10 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>tried level %1: %2</source>
         <translation>livello %1 provato: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>copia più piccola: %1, oltre %2: nulla scritto</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -599,10 +631,6 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>%1: stopped</source>
         <translation>%1: interrotto</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1: %2, consegnato invariato: una riscrittura non era più piccola o avrebbe perso collegamenti o segnalibri</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -636,10 +664,6 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>%1: saltato, %2 esiste</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1: %2, lasciato com&apos;era: nessuna copia integra più piccola</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(sostituito)</translation>
     </message>
@@ -651,16 +675,36 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: non riuscito: il più piccolo possibile: %2, oltre %3; consegnato come %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(sta sotto %1 così com’è)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(sta sotto %1 al livello %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1: non riuscito: il minimo possibile: %2, oltre %3; nulla scritto (--best-effort la conserva)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1: %2, lasciato com’era: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1: %2, consegnato senza modifiche: %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(oltre %1: la più piccola possibile, conservata per --best-effort)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>rientra già in %1 così com’è</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>la riscrittura perderebbe collegamenti o segnalibri</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>nessuna copia era più piccola</translation>
     </message>
 </context>
 <context>
@@ -768,8 +812,8 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>non è un file regolare</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>più grande di %1 KB</translation>
+        <source>larger than %1 KiB</source>
+        <translation>più grande di %1 KiB</translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1100,6 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Il nome del file non è testo UTF-8 valido, quindi non si può aprire. Rinominarlo per comprimerlo.</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>lo standard input contiene più di 2 GB</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>Il documento supera i 2 GB.</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>il suo risultato sostituirebbe un documento di questa esecuzione</translation>
     </message>
@@ -1078,6 +1114,22 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Anche la copia più piccola supera la dimensione richiesta.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>lo standard input contiene più di 2 GiB</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>Il documento supera 2 GiB.</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>ha altri collegamenti fisici, che manterrebbero il contenuto precedente (--force lo sostituisce)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>Il documento ha altri collegamenti fisici, che manterrebbero il contenuto precedente.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1179,12 @@ Non c'è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

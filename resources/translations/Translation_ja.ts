@@ -24,10 +24,6 @@
         <translation>レベル</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>同時に行う圧縮の数 (既定: コア数)。</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>文書ごとに 1 つの JSON オブジェクトを標準出力に書き、最後に集計オブジェクトを書きます。</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>失敗した文書だけを表示します。</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place は --skip-existing とも --overwrite とも併用できません。</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>--quiet と --verbose はどちらか一方だけを指定してください。</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 は --files-from の名前の区切り方を指定します。--files-from ファイル と一緒に指定してください。</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - は文書そのものを標準出力に書きます。--json、--skip-existing、--overwrite とは併用できません。</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>SIZE 以下で最も画質の良いコピーを出力します。SIZE はバイト数、または du -h や ls -h の表示と同じく 1024 単位の K、M、G を付けた数です (500K、1.5M)。そこまで小さくできない文書には最小のコピーを出力し、失敗として数えます。-p や -l とは併用できません。</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>目標サイズは正のバイト数、または K、M、G を付けた数 (500K、1.5M) で指定してください。「%1」は使えません。</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>SIZE 以下で最も画質の良いコピーを出力します。単位はバイト、または du -h や ls -h の表示と同じく 1024 単位の K、M、G 接尾辞付き (500K、1.5M)。そこまで小さくできない文書には何も出力せず、失敗として数え、何も残しません (--best-effort を指定した場合を除く)。-p や -l とは併用できません。</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>--target-size と併用: そこまで小さくできない文書には最小のコピーを出力し、出力済みとして数えます (JSON では &quot;fits&quot;: false)。</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>--in-place と併用: 他のハードリンクを持つ文書も置き換えます。他のリンクは元の内容のまま残ります。</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>同時に行う圧縮の数 (既定: コア数。最大でコア数の 2 倍)。</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>文書ごとに 1 つの JSON オブジェクトを標準出力へ、最後に集計オブジェクトを出力します。-v 指定時は各手順も出力します。</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>失敗した文書だけを表示します。-q と -v は最後に指定した方が有効です。</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort は収まらない文書の扱いを指定します: --target-size SIZE と一緒に指定してください。</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force は --in-place で他のハードリンクを持つ文書も置き換えるためのものです: -i と一緒に指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>パスワードファイル %1 を読めません: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>出力フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -225,10 +233,6 @@
         <translation>パスワードファイル %1 は他のユーザーも読めます。chmod 600 %1 で非公開にしてください</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>%1 MB を超えています</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>%1 に非公開のフォルダーを作成できません。</translation>
     </message>
@@ -255,6 +259,30 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>リンクされたライブラリ: %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 は検索済みのフォルダーを指しています (上位フォルダーへのリンク、または 2 つ目のリンク): 再検索しません。</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 はこのマシンで使える数を超えています: 同時に %2 件 (コア数の 2 倍) で圧縮します。</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>出力フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>同じ名前のファイルが存在し、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 は存在しますがフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -428,6 +456,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>tried level %1: %2</source>
         <translation>レベル %1 を試行: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>最小のコピー: %1、%2 を超過: 何も書き込みません</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -597,10 +629,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: stopped</source>
         <translation>%1: 停止しました</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1: %2、そのまま出力しました: 書き直しても小さくならないか、リンクやしおりが失われるためです</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -630,10 +658,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: スキップ: %2 が存在します</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1: %2、そのままにしました: より小さい健全なコピーはありません</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(置き換え済み)</translation>
     </message>
@@ -644,16 +668,36 @@ There is NO WARRANTY, to the extent permitted by law.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: 失敗: 最小 %2、%3 を超過。%4 として出力しました</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(そのままで %1 以下)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(レベル %2 で %1 以下)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1: 失敗: 最小で %2、%3 を超過。何も書き込みません (--best-effort で残せます)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1: %2、そのまま残しました: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1: %2、変更せずに出力: %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(%1 を超過: 可能な最小のコピー、--best-effort により出力)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>そのままで %1 以下に収まります</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>書き換えるとリンクやしおりが失われます</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>より小さいコピーはありませんでした</translation>
     </message>
 </context>
 <context>
@@ -760,8 +804,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>%1 KB を超えています</translation>
+        <source>larger than %1 KiB</source>
+        <translation>%1 KiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -1042,14 +1086,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>ファイル名が有効な UTF-8 テキストではないため開けません。圧縮するには名前を変えてください。</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>標準入力が 2 GB を超えています</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>文書が 2 GB を超えています。</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>出力がこの実行の文書を置き換えてしまいます</translation>
     </message>
@@ -1064,6 +1100,22 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>最小のコピーでも指定サイズを超えています。</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>標準入力が 2 GiB を超えています</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>文書が 2 GiB を超えています。</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>他のハードリンクがあり、それらは元の内容のまま残ります (--force で置き換えます)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>この文書には他のハードリンクがあり、それらは元の内容のまま残ります。</translation>
     </message>
 </context>
 <context>
@@ -1110,12 +1162,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>NÍVEL</translation>
     </message>
     <message>
-        <source>Compressions at once (default: the number of cores).</source>
-        <translation>Compressões simultâneas (padrão: o número de núcleos).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -38,14 +34,6 @@
     <message>
         <source>FILE</source>
         <translation>FICHEIRO</translation>
-    </message>
-    <message>
-        <source>One JSON object per document on standard output, then a summary object.</source>
-        <translation>Um objeto JSON por documento na saída padrão e, no fim, um objeto de resumo.</translation>
-    </message>
-    <message>
-        <source>Print only the documents that failed.</source>
-        <translation>Mostrar apenas os documentos que falharam.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -136,10 +124,6 @@
         <translation>--in-place não se combina com --skip-existing nem com --overwrite.</translation>
     </message>
     <message>
-        <source>Give either --quiet or --verbose, not both.</source>
-        <translation>Indique --quiet ou --verbose, não ambos.</translation>
-    </message>
-    <message>
         <source>-0 tells how the names of --files-from are separated: give --files-from FILE with it.</source>
         <translation>-0 indica como estão separados os nomes de --files-from: indique --files-from FICHEIRO com ele.</translation>
     </message>
@@ -156,10 +140,6 @@
         <translation>-o - escreve o próprio documento na saída padrão: --json, --skip-existing e --overwrite não se combinam com ele.</translation>
     </message>
     <message>
-        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets its smallest copy and counts as failed. Not with -p or -l.</source>
-        <translation>Entregar a cópia de melhor qualidade que tenha no máximo SIZE: em bytes, ou com um sufixo K, M ou G em unidades de 1024, tal como du -h e ls -h os mostram (500K, 1.5M). Um documento que não pode ficar tão pequeno recebe a sua cópia mais pequena e conta como falhado. Não em conjunto com -p ou -l.</translation>
-    </message>
-    <message>
         <source>SIZE</source>
         <translation>SIZE</translation>
     </message>
@@ -171,16 +151,44 @@
         <source>The target size must be a positive number of bytes, or one with a K, M or G suffix (500K, 1.5M), not &quot;%1&quot;.</source>
         <translation>O tamanho pretendido tem de ser um número positivo de bytes, ou um número com um sufixo K, M ou G (500K, 1.5M), e não «%1».</translation>
     </message>
+    <message>
+        <source>Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of 1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l.</source>
+        <translation>Entregar a cópia de melhor qualidade com no máximo SIZE: bytes, ou com um sufixo K, M ou G em unidades de 1024, como du -h e ls -h os mostram (500K, 1.5M). Um documento que não pode ficar tão pequeno não recebe nada, conta como falhado e não deixa nada, exceto com --best-effort. Não com -p nem -l.</translation>
+    </message>
+    <message>
+        <source>With --target-size: a document that cannot be made that small gets its smallest copy, which counts as delivered (&quot;fits&quot;: false in JSON).</source>
+        <translation>Com --target-size: um documento que não pode ficar tão pequeno recebe a sua cópia mais pequena, que conta como entregue (&quot;fits&quot;: false em JSON).</translation>
+    </message>
+    <message>
+        <source>With --in-place: also replace documents that have other hard links, which then keep the old content.</source>
+        <translation>Com --in-place: substituir também os documentos que têm outras ligações físicas, que mantêm então o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Compressions at once (default: the number of cores; at most twice the number of cores).</source>
+        <translation>Compressões em simultâneo (predefinição: o número de núcleos; no máximo o dobro dos núcleos).</translation>
+    </message>
+    <message>
+        <source>One JSON object per document on standard output, then a summary object; with -v each step too.</source>
+        <translation>Um objeto JSON por documento na saída padrão, depois um objeto de resumo; com -v, também cada passo.</translation>
+    </message>
+    <message>
+        <source>Print only the documents that failed. The last of -q and -v given wins.</source>
+        <translation>Mostrar apenas os documentos que falharam. Entre -q e -v, vale o último indicado.</translation>
+    </message>
+    <message>
+        <source>--best-effort says what to do with a document that does not fit: give --target-size SIZE with it.</source>
+        <translation>--best-effort diz o que fazer com um documento que não cabe: indique --target-size SIZE com ele.</translation>
+    </message>
+    <message>
+        <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
+        <translation>--force permite que --in-place substitua documentos com outras ligações físicas: indique -i com ele.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>Cannot read the password file %1: %2</source>
         <translation>Não é possível ler o ficheiro de palavras-passe %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the output folder %1.</source>
-        <translation>Não é possível criar a pasta de saída %1.</translation>
     </message>
     <message>
         <source>Try &quot;kompresto --help&quot; for more information.</source>
@@ -226,10 +234,6 @@
         <translation>Outros utilizadores podem ler o ficheiro de palavras-passe %1; torne-o privado com: chmod 600 %1</translation>
     </message>
     <message>
-        <source>longer than %1 MB</source>
-        <translation>maior do que %1 MB</translation>
-    </message>
-    <message>
         <source>Cannot create a private folder in %1.</source>
         <translation>Não é possível criar uma pasta privada em %1.</translation>
     </message>
@@ -256,6 +260,30 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
 </source>
         <translation>Bibliotecas ligadas: %1
 </translation>
+    </message>
+    <message>
+        <source>%1 leads to a folder searched already (a link to a folder above it, or a second link): not searched again.</source>
+        <translation>%1 leva a uma pasta já percorrida (uma ligação a uma pasta acima ou uma segunda ligação): não é percorrida de novo.</translation>
+    </message>
+    <message>
+        <source>-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.</source>
+        <translation>-j %1 é mais do que esta máquina pode usar: %2 compressões em simultâneo, o dobro dos núcleos.</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder %1: %2</source>
+        <translation>Não é possível criar a pasta de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>a file of that name exists and is no folder</source>
+        <translation>existe um ficheiro com esse nome e não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no folder</source>
+        <translation>%1 existe e não é uma pasta</translation>
+    </message>
+    <message>
+        <source>longer than %1 MiB</source>
+        <translation>mais de %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -429,6 +457,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>tried level %1: %2</source>
         <translation>nível %1 experimentado: %2</translation>
     </message>
+    <message>
+        <source>smallest copy: %1, over %2: nothing written</source>
+        <translation>cópia mais pequena: %1, acima de %2: nada escrito</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -599,10 +631,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>%1: stopped</source>
         <translation>%1: interrompido</translation>
     </message>
-    <message>
-        <source>%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks</source>
-        <translation>%1: %2, entregue sem alterações: uma reescrita não ficava menor ou perderia ligações ou marcadores</translation>
-    </message>
     <message numerus="yes">
         <source>Documents: %1 of %n, %2 %3 %4, %5</source>
         <translation>
@@ -636,10 +664,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>%1: saltado, %2 já existe</translation>
     </message>
     <message>
-        <source>%1: %2, left as it was: no smaller sound copy</source>
-        <translation>%1: %2, deixado como estava: nenhuma cópia íntegra mais pequena</translation>
-    </message>
-    <message>
         <source>(replaced)</source>
         <translation>(substituído)</translation>
     </message>
@@ -651,16 +675,36 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         </translation>
     </message>
     <message>
-        <source>%1: failed: smallest possible: %2, over %3; delivered as %4</source>
-        <translation>%1: falhou: o mais pequeno possível: %2, acima de %3; entregue como %4</translation>
-    </message>
-    <message>
-        <source>(fits under %1 as it is)</source>
-        <translation>(cabe em %1 tal como está)</translation>
-    </message>
-    <message>
         <source>(fits under %1 at level %2)</source>
         <translation>(cabe em %1 com o nível %2)</translation>
+    </message>
+    <message>
+        <source>%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)</source>
+        <translation>%1: falhou: o mais pequeno possível: %2, acima de %3; nada escrito (--best-effort mantém-na)</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it was: %3</source>
+        <translation>%1: %2, deixado como estava: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, delivered unchanged: %3</source>
+        <translation>%1: %2, entregue sem alterações: %3</translation>
+    </message>
+    <message>
+        <source>(over %1: the smallest possible, kept for the best effort)</source>
+        <translation>(acima de %1: a mais pequena possível, mantida por --best-effort)</translation>
+    </message>
+    <message>
+        <source>it fits under %1 as it is</source>
+        <translation>já cabe em %1 tal como está</translation>
+    </message>
+    <message>
+        <source>the rewrite would lose links or bookmarks</source>
+        <translation>a reescrita perderia ligações ou marcadores</translation>
+    </message>
+    <message>
+        <source>no copy was smaller</source>
+        <translation>nenhuma cópia era mais pequena</translation>
     </message>
 </context>
 <context>
@@ -768,8 +812,8 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>não é um ficheiro normal</translation>
     </message>
     <message>
-        <source>larger than %1 KB</source>
-        <translation>maior do que %1 KB</translation>
+        <source>larger than %1 KiB</source>
+        <translation>maior que %1 KiB</translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1100,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>O nome do ficheiro não é texto UTF-8 válido, por isso não pode ser aberto. Mude-lhe o nome para o comprimir.</translation>
     </message>
     <message>
-        <source>standard input holds more than 2 GB</source>
-        <translation>a entrada padrão contém mais de 2 GB</translation>
-    </message>
-    <message>
-        <source>The document is larger than 2 GB.</source>
-        <translation>O documento tem mais de 2 GB.</translation>
-    </message>
-    <message>
         <source>its output would replace a document of this run</source>
         <translation>a sua saída substituiria um documento desta execução</translation>
     </message>
@@ -1078,6 +1114,22 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>Even the smallest copy is larger than the size asked for.</source>
         <translation>Mesmo a cópia mais pequena excede o tamanho pedido.</translation>
+    </message>
+    <message>
+        <source>standard input holds more than 2 GiB</source>
+        <translation>a entrada padrão contém mais de 2 GiB</translation>
+    </message>
+    <message>
+        <source>The document is larger than 2 GiB.</source>
+        <translation>O documento tem mais de 2 GiB.</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which would keep the old content (--force replaces it)</source>
+        <translation>tem outras ligações físicas, que manteriam o conteúdo antigo (--force substitui-o)</translation>
+    </message>
+    <message>
+        <source>The document has other hard links, which would keep the old content.</source>
+        <translation>O documento tem outras ligações físicas, que manteriam o conteúdo antigo.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1179,12 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
 <context>
     <name>TargetSizeSpinBox</name>
     <message>
-        <source>MB</source>
-        <translation>MB</translation>
+        <source>MiB</source>
+        <translation>MiB</translation>
     </message>
     <message>
-        <source>KB</source>
-        <translation>KB</translation>
+        <source>KiB</source>
+        <translation>KiB</translation>
     </message>
 </context>
 </TS>

@@ -9,16 +9,55 @@ namespace {
     const QString smallPreset = QStringLiteral("small");
     const QString mediumPreset = QStringLiteral("medium");
     const QString largePreset = QStringLiteral("large");
+    constexpr int helpWidth = 79; // the help fits a terminal of 80 columns
+
+    /** Text broken at spaces into lines of at most width characters; a longer word is broken where it must be. */
+    QString wrapped(const QString& text, int width)
+    {
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int needed = line.isEmpty() ? word.size() : line.size() + 1 + word.size();
+            if (needed <= width) {
+                line = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                lines << line;
+            }
+            line = word;
+            while (line.size() > width) {
+                lines << line.left(width);
+                line = line.mid(width);
+            }
+        }
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    bool takesValue(QChar shortName) { return QStringLiteral("oplj").contains(shortName); }
+
+    bool takesValue(const QString& longName)
+    {
+        static const QStringList withValues = { QStringLiteral("output"), QStringLiteral("preset"),
+            QStringLiteral("level"), QStringLiteral("target-size"), QStringLiteral("files-from"),
+            QStringLiteral("jobs"), QStringLiteral("password-file") };
+        return withValues.contains(longName);
+    }
 } // namespace
 
 CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
 {
     CommandLineOptions options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Makes PDF files smaller. Each document is rewritten by Ghostscript, "
-                                        "checked with qpdf and delivered into the output folder under a name "
-                                        "that clashes with nothing there, never larger than its source. "
-                                        "Results go to standard output, failures and warnings to standard error."));
+    parser.setApplicationDescription(
+        wrapped(tr("Makes PDF files smaller. Each document is rewritten by Ghostscript, "
+                   "checked with qpdf and delivered into the output folder under a name "
+                   "that clashes with nothing there, never larger than its source. "
+                   "Results go to standard output, failures and warnings to standard error."),
+            helpWidth));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         tr("Output folder, created when missing; \"-\" writes the one result to standard output. "
            "Required unless --in-place is given."),
@@ -37,8 +76,14 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     const QCommandLineOption targetSize(QStringLiteral("target-size"),
         tr("Deliver the copy of best quality that is at most SIZE: bytes, or with a K, M or G suffix in units of "
            "1024 as du -h and ls -h print them (500K, 1.5M). A document that cannot be made that small gets "
-           "its smallest copy and counts as failed. Not with -p or -l."),
+           "nothing, counts as failed and leaves nothing behind, unless --best-effort is given. Not with -p or -l."),
         tr("SIZE"));
+    const QCommandLineOption bestEffort(QStringLiteral("best-effort"),
+        tr("With --target-size: a document that cannot be made that small gets its smallest copy, which "
+           "counts as delivered (\"fits\": false in JSON)."));
+    const QCommandLineOption force({ QStringLiteral("f"), QStringLiteral("force") },
+        tr("With --in-place: also replace documents that have other hard links, which then keep the old "
+           "content."));
     const QCommandLineOption recursive({ QStringLiteral("r"), QStringLiteral("recursive") },
         tr("Take the PDFs in folders and their subfolders; the output folder gets the same subfolders."));
     const QCommandLineOption filesFrom(QStringLiteral("files-from"),
@@ -46,19 +91,19 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     const QCommandLineOption nulSeparated({ QStringLiteral("0"), QStringLiteral("null") },
         tr("The names of --files-from are separated by NUL bytes, as find -print0 writes them."));
     const QCommandLineOption jobs({ QStringLiteral("j"), QStringLiteral("jobs") },
-        tr("Compressions at once (default: the number of cores)."), tr("N"));
+        tr("Compressions at once (default: the number of cores; at most twice the number of cores)."), tr("N"));
     const QCommandLineOption passwordFile(QStringLiteral("password-file"),
         tr("File of open passwords, one per line, tried in turn on locked documents."), tr("FILE"));
-    const QCommandLineOption json(
-        QStringLiteral("json"), tr("One JSON object per document on standard output, then a summary object."));
-    const QCommandLineOption quiet(
-        { QStringLiteral("q"), QStringLiteral("quiet") }, tr("Print only the documents that failed."));
+    const QCommandLineOption json(QStringLiteral("json"),
+        tr("One JSON object per document on standard output, then a summary object; with -v each step too."));
+    const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
+        tr("Print only the documents that failed. The last of -q and -v given wins."));
     const QCommandLineOption verbose({ QStringLiteral("v"), QStringLiteral("verbose") },
         tr("Also print each document's steps: inspection, unlocking, the copies weighed and the one chosen."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), tr("Show the version."));
-    parser.addOptions({ output, inPlace, skipExisting, overwrite, preset, level, targetSize, recursive, filesFrom,
-        nulSeparated, jobs, passwordFile, json, quiet, verbose, help, version });
+    parser.addOptions({ output, inPlace, force, skipExisting, overwrite, preset, level, targetSize, bestEffort,
+        recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, help, version });
     const QString inputName = tr("FILE|FOLDER");
     parser.addPositionalArgument(inputName,
         tr("PDF documents, or folders that hold them; \"-\" reads one PDF from standard input."),
@@ -87,8 +132,9 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     options.m_recursive = parser.isSet(recursive);
     options.m_passwordFile = parser.value(passwordFile);
     options.m_json = parser.isSet(json);
-    options.m_quiet = parser.isSet(quiet);
-    options.m_verbose = parser.isSet(verbose);
+    options.readQuietAndVerbose(arguments);
+    options.m_bestEffort = parser.isSet(bestEffort);
+    options.m_force = parser.isSet(force);
     options.m_inPlace = parser.isSet(inPlace);
     options.m_skipExisting = parser.isSet(skipExisting);
     options.m_overwrite = parser.isSet(overwrite);
@@ -100,6 +146,10 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
             || options.readTargetSize(parser.value(targetSize), parser.isSet(preset) || parser.isSet(level)))
         && options.readJobs(parser.isSet(jobs) ? parser.value(jobs) : QString())) {
         options.m_action = Action::Compress;
+        if (options.m_bestEffort && options.m_setting.mode != FitUnder) {
+            options.fail(tr("--best-effort says what to do with a document that does not fit: give --target-size "
+                            "SIZE with it."));
+        }
     }
     return options;
 }
@@ -117,8 +167,8 @@ bool CommandLineOptions::checkCombinations()
         fail(tr("Give either --skip-existing or --overwrite, not both."));
     } else if (m_inPlace && (m_skipExisting || m_overwrite)) {
         fail(tr("--in-place goes with neither --skip-existing nor --overwrite."));
-    } else if (m_quiet && m_verbose) {
-        fail(tr("Give either --quiet or --verbose, not both."));
+    } else if (m_force && !m_inPlace) {
+        fail(tr("--force lets --in-place replace documents with other hard links: give -i with it."));
     } else if (m_nulSeparated && m_filesFrom.isEmpty()) {
         fail(tr("-0 tells how the names of --files-from are separated: give --files-from FILE with it."));
     } else if (m_inputs.count(standardInput) + (m_filesFrom == standardInput ? 1 : 0) > 1) {
@@ -213,17 +263,55 @@ bool CommandLineOptions::readTargetSize(const QString& size, bool settingGiven)
     return true;
 }
 
+int CommandLineOptions::jobBound() { return 2 * qMax(1, QThread::idealThreadCount()); }
+
 bool CommandLineOptions::readJobs(const QString& jobs)
 {
     if (jobs.isNull()) {
         m_jobs = qMax(1, QThread::idealThreadCount());
         return true;
     }
-    bool isNumber = false;
-    m_jobs = jobs.toInt(&isNumber);
-    if (!isNumber || m_jobs < 1) {
+    // Any count of digits is a number of jobs, however large; only the bound below limits it.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(jobs).hasMatch() || jobs.count(QLatin1Char('0')) == jobs.size()) {
         fail(tr("The number of jobs must be a whole number of 1 or more, not \"%1\".").arg(jobs));
         return false;
     }
+    bool fitsInInt = false;
+    const int asked = jobs.toInt(&fitsInInt);
+    m_jobs = fitsInInt && asked <= jobBound() ? asked : jobBound();
+    if (m_jobs != asked || !fitsInInt) {
+        m_jobsLowered = jobs;
+    }
     return true;
+}
+
+void CommandLineOptions::readQuietAndVerbose(const QStringList& arguments)
+{
+    for (int index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments.at(index);
+        if (argument == QLatin1String("--")) {
+            return; // names follow, whatever they look like
+        }
+        if (argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
+            m_quiet = name == QLatin1String("quiet") || (m_quiet && name != QLatin1String("verbose"));
+            m_verbose = name == QLatin1String("verbose") || (m_verbose && name != QLatin1String("quiet"));
+            index += takesValue(name) && !argument.contains(QLatin1Char('=')) ? 1 : 0;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
+            continue;
+        }
+        // Short options may be compacted (-qv); one that takes a value ends the group.
+        for (int position = 1; position < argument.size(); ++position) {
+            const QChar name = argument.at(position);
+            if (takesValue(name)) {
+                index += position + 1 == argument.size() ? 1 : 0;
+                break;
+            }
+            m_quiet = name == QLatin1Char('q') || (m_quiet && name != QLatin1Char('v'));
+            m_verbose = name == QLatin1Char('v') || (m_verbose && name != QLatin1Char('q'));
+        }
+    }
 }

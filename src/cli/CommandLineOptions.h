@@ -39,6 +39,14 @@ public:
     bool inPlace() const { return m_inPlace; }
     bool skipExisting() const { return m_skipExisting; }
     bool overwrite() const { return m_overwrite; }
+    /** With --target-size: a document that cannot be made that small still gets its smallest copy. */
+    bool bestEffort() const { return m_bestEffort; }
+    /** In place: documents with more than one hard link are replaced too, which breaks the links. */
+    bool force() const { return m_force; }
+    /** The -j asked for when it was more than jobBound() allows, so lowered to it; empty otherwise. */
+    QString jobsLowered() const { return m_jobsLowered; }
+    /** The most compressions at once: twice the cores. Each runs a CPU-bound interpreter in its own process. */
+    static int jobBound();
     /** The file that lists more inputs ("-" for standard input); empty when none. */
     QString filesFrom() const { return m_filesFrom; }
     /** The list of filesFrom() is separated by NUL bytes, not by lines. */
@@ -58,6 +66,8 @@ private:
     bool readTargetSize(const QString& size, bool settingGiven);
     bool readJobs(const QString& jobs);
     bool checkCombinations();
+    /** -q and -v as GNU tools read them: the last one given wins. */
+    void readQuietAndVerbose(const QStringList& arguments);
 
     Action m_action = Action::Compress;
     QString m_usageError;
@@ -74,6 +84,9 @@ private:
     bool m_inPlace = false;
     bool m_skipExisting = false;
     bool m_overwrite = false;
+    bool m_bestEffort = false;
+    bool m_force = false;
+    QString m_jobsLowered;
     QString m_filesFrom;
     bool m_nulSeparated = false;
 };

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -194,7 +195,6 @@ int CommandRun::prepareAndCompress(const CommandLineOptions& options, const QLis
     const bool outputFolderGiven = !options.inPlace() && !options.toStandardOutput();
     InputCollector collector(options.recursive(), outputFolderGiven ? options.outputFolder() : QString());
     const QVector<InputDocument> inputs = collector.collect(names, unrepresentable);
-    const QStringList emptyFolders = collector.foldersWithoutDocuments() + collector.outputFolderArguments();
     for (const QString& folder : collector.foldersWithoutDocuments()) {
         warn(tr("No PDF documents found in %1.").arg(folder));
     }
@@ -203,21 +203,68 @@ int CommandRun::prepareAndCompress(const CommandLineOptions& options, const QLis
                 "themselves.")
                  .arg(folder));
     }
+    for (const QString& folder : collector.repeatedFolders()) {
+        warn(tr("%1 leads to a folder searched already (a link to a folder above it, or a second link): not "
+                "searched again.")
+                 .arg(folder));
+    }
+    if (!options.jobsLowered().isEmpty()) {
+        warn(tr("-j %1 is more than this machine can use: %2 compressions at once, twice the number of cores.")
+                 .arg(options.jobsLowered())
+                 .arg(options.jobs()));
+    }
     if (options.toStandardOutput() && inputs.size() > 1) {
         return usageError(tr("-o - writes one document to standard output, but %n documents were given.", "",
             static_cast<int>(inputs.size())));
     }
     if (inputs.isEmpty()) {
-        if (emptyFolders.isEmpty()) {
+        if (collector.foldersWithoutDocuments().isEmpty() && collector.outputFolderArguments().isEmpty()) {
             warn(tr("No documents found."));
         }
-        return someFailedStatus;
+        if (!options.json()) {
+            return someFailedStatus;
+        }
+        // A script reading JSON still gets the folders and a summary that counts them.
+        startLog(QCoreApplication::arguments());
+        return compress(options, inputs, passwords, collector);
     }
-    if (outputFolderGiven && !QDir().mkpath(options.outputFolder())) {
-        return usageError(tr("Cannot create the output folder %1.").arg(options.outputFolder()));
+    QString reason;
+    if (outputFolderGiven && !makeOutputFolder(options.outputFolder(), reason)) {
+        return usageError(tr("Cannot create the output folder %1: %2").arg(options.outputFolder(), reason));
     }
     startLog(QCoreApplication::arguments());
-    return compress(options, inputs, passwords, static_cast<int>(emptyFolders.size()));
+    return compress(options, inputs, passwords, collector);
+}
+
+bool CommandRun::makeOutputFolder(const QString& folder, QString& reason)
+{
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return true;
+    }
+    if (info.exists() || info.isSymLink()) {
+        reason = tr("a file of that name exists and is no folder");
+        return false;
+    }
+    // Made a folder at a time, so that the one that cannot be made is named with the system's reason.
+    const QStringList parts = QDir::cleanPath(info.absoluteFilePath()).split(QLatin1Char('/'));
+    QString path;
+    for (const QString& part : parts) {
+        path += part.isEmpty() ? QString() : QLatin1Char('/') + part;
+        if (path.isEmpty() || QFileInfo(path).isDir()) {
+            continue;
+        }
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST) {
+            reason = path == info.absoluteFilePath() ? qt_error_string(errno)
+                                                     : QStringLiteral("%1: %2").arg(path, qt_error_string(errno));
+            return false;
+        }
+        if (!QFileInfo(path).isDir()) {
+            reason = tr("%1 exists and is no folder").arg(path);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CommandRun::readPasswords(const CommandLineOptions& options, QStringList& passwords, QString& error)
@@ -254,7 +301,7 @@ bool CommandRun::readNameList(
         ::close(fd);
     }
     if (!read) {
-        error = readError == EFBIG ? tr("longer than %1 MB").arg(nameListLimit >> 20) : qt_error_string(readError);
+        error = readError == EFBIG ? tr("longer than %1 MiB").arg(nameListLimit >> 20) : qt_error_string(readError);
         return false;
     }
     const QList<QByteArray> entries = content.split(options.nulSeparated() ? '\0' : '\n');
@@ -275,7 +322,7 @@ bool CommandRun::readNameList(
 }
 
 int CommandRun::compress(const CommandLineOptions& options, const QVector<InputDocument>& inputs,
-    const QStringList& passwords, int foldersWithoutDocuments)
+    const QStringList& passwords, const InputCollector& collector)
 {
     // While this command runs, a window that starts leaves the Temp folder alone.
     StagingCleanup::sweepIfAlone();
@@ -292,6 +339,8 @@ int CommandRun::compress(const CommandLineOptions& options, const QVector<InputD
     DocumentTarget target;
     target.mode = targetMode(options);
     target.sources = canonicalSources(inputs);
+    target.bestEffort = options.bestEffort();
+    target.replaceHardLinked = options.force();
     const QString outputFolder = privateOutput ? privateOutput->path()
         : options.inPlace()                    ? QString()
                                                : QDir(options.outputFolder()).absolutePath();
@@ -311,7 +360,9 @@ int CommandRun::compress(const CommandLineOptions& options, const QVector<InputD
 
     std::unique_ptr<BatchReport> report;
     if (options.json()) {
-        report = std::make_unique<JsonReport>(stdout);
+        auto json = std::make_unique<JsonReport>(stdout, options.verbose());
+        json->setFolders(collector.foldersWithoutDocuments(), collector.outputFolderArguments());
+        report = std::move(json);
     } else {
         // Standard output carries the document itself with -o -: the words go to standard error then.
         report = std::make_unique<HumanReport>(
@@ -319,7 +370,8 @@ int CommandRun::compress(const CommandLineOptions& options, const QVector<InputD
     }
     BatchSummary summary;
     summary.total = static_cast<int>(jobs.size());
-    summary.unsearchedFolders = foldersWithoutDocuments;
+    summary.unsearchedFolders
+        = static_cast<int>(collector.foldersWithoutDocuments().size() + collector.outputFolderArguments().size());
     QElapsedTimer clock;
     clock.start();
 
@@ -401,12 +453,15 @@ bool CommandRun::sendToStandardOutput(const QString& path)
 int CommandRun::usageError(const QString& message)
 {
     printTo(stderr,
-        QStringLiteral("kompresto: %1\n").arg(message) + tr("Try \"kompresto --help\" for more information.")
-            + QLatin1Char('\n'));
+        QStringLiteral("kompresto: %1\n").arg(FileNameText::forTerminal(message))
+            + tr("Try \"kompresto --help\" for more information.") + QLatin1Char('\n'));
     return usageErrorStatus;
 }
 
-void CommandRun::warn(const QString& message) { printTo(stderr, QStringLiteral("kompresto: %1\n").arg(message)); }
+void CommandRun::warn(const QString& message)
+{
+    printTo(stderr, QStringLiteral("kompresto: %1\n").arg(FileNameText::forTerminal(message)));
+}
 
 void CommandRun::startLog(const QStringList& arguments)
 {

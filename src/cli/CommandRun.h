@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CommandLineOptions;
+class InputCollector;
 struct InputDocument;
 
 /** One run of the command `kompresto`: reads its arguments, compresses the documents, reports. */
@@ -27,7 +28,9 @@ public:
 private:
     int prepareAndCompress(const CommandLineOptions& options, const QList<QByteArray>& rawArguments);
     int compress(const CommandLineOptions& options, const QVector<InputDocument>& inputs, const QStringList& passwords,
-        int foldersWithoutDocuments);
+        const InputCollector& collector);
+    /** Creates the output folder with its parents; false with the reason, naming the part that failed. */
+    static bool makeOutputFolder(const QString& folder, QString& reason);
     bool readPasswords(const CommandLineOptions& options, QStringList& passwords, QString& error);
     static bool readNameList(const CommandLineOptions& options, QStringList& names,
         QHash<QString, QByteArray>& unrepresentable, QString& error);

@@ -4,6 +4,7 @@
 #include "documents/PDFFileItem.h"
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
+#include "engine/RunFolder.h"
 #include "foundation/FileDescriptor.h"
 #include "foundation/TerminationWatcher.h"
 
@@ -156,8 +157,8 @@ bool DocumentJob::checkSource(DocumentOutcome& outcome)
         return false;
     }
     struct stat status = {};
-    if (!m_input.found || ::stat(QFile::encodeName(m_input.path).constData(), &status) != 0) {
-        outcome.code = ResultTable::NotFound;
+    if (::stat(QFile::encodeName(m_input.path).constData(), &status) != 0) {
+        failToOpen(outcome, errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -165,15 +166,10 @@ bool DocumentJob::checkSource(DocumentOutcome& outcome)
         return false;
     }
     outcome.sourceBytes = status.st_size;
-    if (!m_input.pdfName) {
-        outcome.code = ResultTable::NotPdfName;
-        return false;
-    }
     int error = 0;
     const FileDescriptor file(openRegularFile(m_input.path, error));
     if (!file.isValid()) {
-        outcome.code = error == EACCES || error == EPERM ? ResultTable::PermissionDenied : ResultTable::Unreadable;
-        outcome.detail = qt_error_string(error);
+        failToOpen(outcome, error);
         return false;
     }
     struct stat opened = {};
@@ -193,6 +189,19 @@ bool DocumentJob::checkSource(DocumentOutcome& outcome)
         return false;
     }
     return true;
+}
+
+void DocumentJob::failToOpen(DocumentOutcome& outcome, int error)
+{
+    // The reasons with words of their own say it all; any other gets the system's words (a name too long, a loop).
+    if (error == ENOENT) {
+        outcome.code = ResultTable::NotFound;
+    } else if (error == EACCES || error == EPERM) {
+        outcome.code = ResultTable::PermissionDenied;
+    } else {
+        outcome.code = ResultTable::Unreadable;
+        outcome.detail = qt_error_string(error);
+    }
 }
 
 bool DocumentJob::chooseDestination(DocumentOutcome& outcome)
@@ -229,11 +238,20 @@ bool DocumentJob::chooseDestination(DocumentOutcome& outcome)
         m_compressor.setPlacement(GSCompressor::Placement::Replace, destination);
         return true;
     }
-    case DocumentTarget::Mode::InPlace:
+    case DocumentTarget::Mode::InPlace: {
+        // Replacing one name of a file with hard links splits it: the other names keep the old content, as
+        // gzip warns. Only --force does that.
+        struct stat source = {};
+        if (!m_target.replaceHardLinked && ::stat(QFile::encodeName(m_input.path).constData(), &source) == 0
+            && source.st_nlink > 1) {
+            outcome.code = ResultTable::HardLinked;
+            return false;
+        }
         // The file itself, not a link to it, is replaced, in its own folder.
         m_compressor.setPlacement(
             GSCompressor::Placement::ReplaceWhenSmaller, QFileInfo(m_input.path).canonicalFilePath());
         return true;
+    }
     }
     return false;
 }
@@ -295,27 +313,52 @@ void DocumentJob::compress(DocumentOutcome& outcome, const QString& password)
 
 void DocumentJob::fitUnderTarget(DocumentOutcome& outcome, const QString& folder, const QString& password)
 {
-    FitSearch search(m_compressor);
     outcome.targetBytes = m_setting.targetSize;
-    outcome.code = search.run(m_input.path, folder, password, m_setting.targetSize);
+    // The search delivers into a private folder: whether its copy goes out is decided here, once its size is known.
+    const RunFolder chosen;
+    if (!chosen.isValid()) {
+        outcome.code = GSCompressor::StagingFailed;
+        return;
+    }
+    const GSCompressor::Placement placement = m_compressor.placement();
+    const QString target = m_compressor.target();
+    const QString privateFolder = QDir::cleanPath(chosen.path());
+    m_compressor.setPlacement(GSCompressor::Placement::FreeName, privateFolder + QStringLiteral("/chosen.pdf"));
+    FitSearch search(m_compressor);
+    const qint32 code = search.run(m_input.path, privateFolder, password, m_setting.targetSize);
+    m_compressor.setPlacement(placement, target);
+    outcome.code = code;
     outcome.interpreterRuns = search.tries().size();
     for (const FitSearch::Try& each : search.tries()) {
         outcome.steps << (each.code == GSCompressor::Success
                 ? tr("tried level %1: %2").arg(each.level).arg(formatFileSize(each.size))
                 : tr("tried level %1: %2").arg(each.level).arg(ResultTable::commandText(each.code)));
     }
-    const bool delivered = outcome.code == GSCompressor::Success || outcome.code == FitSearch::DoesNotFit;
-    if (delivered) {
-        outcome.status = outcome.code == GSCompressor::Success ? DocumentOutcome::Status::Delivered
-                                                               : DocumentOutcome::Status::Failed;
-        outcome.fits = search.fits();
-        outcome.fitLevel = search.levelUsed();
-        outcome.outputPath = folder + QLatin1Char('/') + m_compressor.fileName();
-        outcome.outputBytes = m_compressor.compressedSize();
-        describeDelivery(outcome);
-    } else if (m_stopped.load() || wasInterrupted()) {
-        outcome.status = DocumentOutcome::Status::Stopped;
+    if (code != GSCompressor::Success && code != FitSearch::DoesNotFit) {
+        if (m_stopped.load() || wasInterrupted()) {
+            outcome.status = DocumentOutcome::Status::Stopped;
+        }
+        return;
     }
+    outcome.fits = search.fits();
+    outcome.fitLevel = search.levelUsed();
+    if (code == FitSearch::DoesNotFit && !m_target.bestEffort) {
+        // A copy that misses the size asked for is no result: nothing is written under the document's name.
+        outcome.smallestBytes = search.deliveredSize();
+        outcome.steps << tr("smallest copy: %1, over %2: nothing written")
+                             .arg(formatFileSize(outcome.smallestBytes), formatFileSize(outcome.targetBytes));
+        return;
+    }
+    const Delivery delivery = m_compressor.delivery();
+    outcome.code = m_compressor.deliverCopy(
+        privateFolder + QLatin1Char('/') + m_compressor.fileName(), delivery, m_input.path, folder);
+    if (outcome.code != GSCompressor::Success) {
+        return;
+    }
+    outcome.status = DocumentOutcome::Status::Delivered;
+    outcome.outputPath = folder + QLatin1Char('/') + m_compressor.fileName();
+    outcome.outputBytes = m_compressor.compressedSize();
+    describeDelivery(outcome);
 }
 
 void DocumentJob::describeDelivery(DocumentOutcome& outcome)
@@ -325,7 +368,8 @@ void DocumentJob::describeDelivery(DocumentOutcome& outcome)
         outcome.replacedInPlace = !outcome.keptAsItWas;
         outcome.outputPath = outcome.sourcePath;
     }
-    if (m_compressor.keptSourceForNavigation()) {
+    outcome.keptForNavigation = m_compressor.keptSourceForNavigation();
+    if (outcome.keptForNavigation) {
         outcome.steps << tr("the rewrite would lose links or bookmarks: not taken");
     }
     for (const WeighedCopy& copy : m_compressor.weighedCopies()) {

@@ -25,6 +25,8 @@ struct DocumentTarget
     QString folder; // the output folder of this document (absolute); unused in place
     QString name; // the output's name; empty for the source's own name
     QSet<QString> sources; // canonical paths of every document of the run, which an output never replaces
+    bool bestEffort = false; // a copy over the target size still goes out (its smallest one)
+    bool replaceHardLinked = false; // in place: a document with other hard links is replaced all the same
 };
 
 /**
@@ -56,10 +58,15 @@ public:
 private:
     bool readStandardInput(DocumentOutcome& outcome);
     bool checkSource(DocumentOutcome& outcome);
+    /** Says why the source could not be opened, from the system's error number. */
+    static void failToOpen(DocumentOutcome& outcome, int error);
     bool chooseDestination(DocumentOutcome& outcome);
     bool inspectAndUnlock(DocumentOutcome& outcome, QString& password);
     void compress(DocumentOutcome& outcome, const QString& password);
-    /** Searches the levels for the best copy under the target size and delivers it, or the smallest one. */
+    /**
+     * Searches the levels for the best copy under the target size and delivers it; when none fits, the
+     * smallest one goes out only for the best effort, and otherwise nothing does.
+     */
     void fitUnderTarget(DocumentOutcome& outcome, const QString& folder, const QString& password);
     void describeDelivery(DocumentOutcome& outcome);
 

@@ -3,6 +3,7 @@
 #include "documents/FileItem.h"
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
+#include "foundation/FileNameText.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -89,10 +90,9 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
     if (outcome.status == DocumentOutcome::Status::Skipped) {
         return tr("%1: skipped, %2 exists").arg(outcome.displayName, outcome.outputPath);
     }
-    if (outcome.deliveredOverTarget()) {
-        return tr("%1: failed: smallest possible: %2, over %3; delivered as %4")
-            .arg(outcome.displayName, formatFileSize(outcome.outputBytes), formatFileSize(outcome.targetBytes),
-                outcome.outputPath);
+    if (outcome.missedTarget()) {
+        return tr("%1: failed: smallest possible: %2, over %3; nothing written (--best-effort keeps it)")
+            .arg(outcome.displayName, formatFileSize(outcome.smallestBytes), formatFileSize(outcome.targetBytes));
     }
     if (outcome.status != DocumentOutcome::Status::Delivered) {
         const QString reason = ResultTable::commandText(outcome.reasonCode());
@@ -103,21 +103,21 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
     const QString sourceSize = formatFileSize(outcome.sourceBytes);
     QString line;
     if (outcome.keptAsItWas) {
-        return tr("%1: %2, left as it was: no smaller sound copy").arg(outcome.displayName, sourceSize);
+        return tr("%1: %2, left as it was: %3").arg(outcome.displayName, sourceSize, unchangedReason(outcome));
     }
     if (outcome.outputBytes >= outcome.sourceBytes) {
-        line = tr("%1: %2, delivered unchanged: a rewrite was no smaller or would lose links or bookmarks")
-                   .arg(outcome.displayName, sourceSize);
+        line = tr("%1: %2, delivered unchanged: %3").arg(outcome.displayName, sourceSize, unchangedReason(outcome));
     } else {
         line = tr("%1: %2 %3 %4, %5% saved")
                    .arg(outcome.displayName, sourceSize, m_arrow, formatFileSize(outcome.outputBytes))
                    .arg(BatchSummary::savedPercent(outcome.sourceBytes, outcome.outputBytes));
     }
-    if (outcome.targetBytes > 0) {
+    if (outcome.deliveredOverTarget()) {
         line += QLatin1Char(' ')
-            + (outcome.fitLevel == FitSearch::sourceLevel
-                    ? tr("(fits under %1 as it is)").arg(formatFileSize(outcome.targetBytes))
-                    : tr("(fits under %1 at level %2)").arg(formatFileSize(outcome.targetBytes)).arg(outcome.fitLevel));
+            + tr("(over %1: the smallest possible, kept for the best effort)").arg(formatFileSize(outcome.targetBytes));
+    } else if (outcome.targetBytes > 0 && outcome.fitLevel != FitSearch::sourceLevel) {
+        line += QLatin1Char(' ')
+            + tr("(fits under %1 at level %2)").arg(formatFileSize(outcome.targetBytes)).arg(outcome.fitLevel);
     }
     if (outcome.replacedInPlace) {
         return line + QLatin1Char(' ') + tr("(replaced)");
@@ -127,6 +127,17 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
         line += QLatin1Char(' ') + tr("(as %1)").arg(outputName);
     }
     return line;
+}
+
+QString HumanReport::unchangedReason(const DocumentOutcome& outcome)
+{
+    if (outcome.targetBytes > 0 && outcome.fitLevel == FitSearch::sourceLevel) {
+        return tr("it fits under %1 as it is").arg(formatFileSize(outcome.targetBytes));
+    }
+    if (outcome.keptForNavigation) {
+        return tr("the rewrite would lose links or bookmarks");
+    }
+    return tr("no copy was smaller");
 }
 
 QString HumanReport::progressLine(const BatchSummary& summary) const
@@ -170,7 +181,8 @@ void HumanReport::printLine(std::FILE* stream, const QString& line)
         write(m_err, QString::fromLatin1(clearLine));
         m_progressShown = false;
     }
-    write(stream, line + QLatin1Char('\n'));
+    // Names come from the file system: none may break the line or reach the terminal as a control sequence.
+    write(stream, FileNameText::forTerminal(line) + QLatin1Char('\n'));
 }
 
 void HumanReport::drawProgress(const BatchSummary& summary)

@@ -28,6 +28,8 @@ public:
 
 private:
     QString documentLine(const DocumentOutcome& outcome) const;
+    /** Why a delivered document is its source as it was. */
+    static QString unchangedReason(const DocumentOutcome& outcome);
     QString progressLine(const BatchSummary& summary) const;
     QString summaryLine(const BatchSummary& summary) const;
     void write(std::FILE* stream, const QString& text);

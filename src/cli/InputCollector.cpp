@@ -53,32 +53,39 @@ QVector<InputDocument> InputCollector::collect(
             m_outputFolderArguments << argument;
         } else if (info.isDir()) {
             const int before = m_documents.size();
-            addFolder(argument, info.absoluteFilePath(), QString());
-            if (m_documents.size() == before) {
+            // A folder named twice is searched once; only the first naming can be one without documents.
+            if (addFolder(argument, info.absoluteFilePath(), QString()) && m_documents.size() == before) {
                 m_foldersWithoutDocuments << argument;
             }
         } else {
-            document.pdfName = hasPdfSuffix(argument);
+            // A file named on purpose is taken whatever its name; its content says whether it is a PDF.
             add(document);
         }
     }
     return m_documents;
 }
 
-void InputCollector::addFolder(const QString& argument, const QString& folder, const QString& subfolder)
+bool InputCollector::addFolder(const QString& argument, const QString& folder, const QString& subfolder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (!m_excludedFolder.isEmpty() && canonicalFolder == m_excludedFolder) {
-        return;
+        return true;
     }
+    // Links to folders are followed, but every folder is searched once: a link back up the tree ends here.
+    if (m_searchedFolders.contains(canonicalFolder)) {
+        if (!subfolder.isEmpty()) {
+            m_repeatedFolders << QDir::cleanPath(argument + QLatin1Char('/') + subfolder);
+        }
+        return false;
+    }
+    m_searchedFolders.insert(canonicalFolder);
     const QVector<FolderListing::Entry> entries = FolderListing::entriesOf(folder);
     QVector<FolderListing::Entry> subfolders;
     for (const FolderListing::Entry& entry : entries) {
         const QString name = QFile::decodeName(entry.name);
         const QString displayName = QDir::cleanPath(argument + QLatin1Char('/') + joined(subfolder, name));
         if (entry.folder) {
-            // A link back up the tree would never end; links to folders are not followed.
-            if (m_recursive && !entry.link) {
+            if (m_recursive) {
                 subfolders << entry;
             }
             continue;
@@ -99,6 +106,9 @@ void InputCollector::addFolder(const QString& argument, const QString& folder, c
             m_documents << document;
         }
     }
+    // The folders themselves before links to them: a folder reached both ways is mirrored under its own name.
+    std::stable_partition(
+        subfolders.begin(), subfolders.end(), [](const FolderListing::Entry& entry) { return !entry.link; });
     for (const FolderListing::Entry& entry : qAsConst(subfolders)) {
         const QString name = QFile::decodeName(entry.name);
         if (!FileNameText::isRepresentable(entry.name)) {
@@ -112,6 +122,7 @@ void InputCollector::addFolder(const QString& argument, const QString& folder, c
         }
         addFolder(argument, folder + QLatin1Char('/') + name, joined(subfolder, name));
     }
+    return true;
 }
 
 void InputCollector::add(const InputDocument& document)

@@ -14,15 +14,15 @@ struct InputDocument
     QString displayName; // the path as the user would recognise it: the argument, or the argument and the path below it
     QString subfolder; // below the folder argument it was found in ("a/b"), mirrored in the output folder with -r
     bool found = true; // false when the named path does not exist
-    bool pdfName = true; // false for a named file whose suffix is not a PDF's
     bool nameRepresentable = true; // false when its name is no valid text in the locale's encoding
     bool standardInput = false; // "-": the document comes on standard input
 };
 
 /**
- * Turns the command's FILE|FOLDER arguments into the documents to compress, as the window takes
- * files: only names whose suffix says PDF (in any case), each document once however it was named.
- * Folders give the PDFs directly in them, or with recursion those of every subfolder too, in name order.
+ * Turns the command's FILE|FOLDER arguments into the documents to compress, each document once however
+ * it was named. A file named on purpose is taken whatever its name (gs and qpdf take any name); folders
+ * give the files whose suffix says PDF (in any case) directly in them, or with recursion those of every
+ * subfolder too, in name order, following links to folders once each.
  */
 class InputCollector final
 {
@@ -46,11 +46,15 @@ public:
     /** The folder arguments that are the output folder itself, whose documents are never taken. */
     QStringList outputFolderArguments() const { return m_outputFolderArguments; }
 
+    /** Folders below a folder argument that were not searched because they lead to one searched already (a link). */
+    QStringList repeatedFolders() const { return m_repeatedFolders; }
+
     /** The window's rule: the text after the last dot of the name contains "pdf", in any case. */
     static bool hasPdfSuffix(const QString& path);
 
 private:
-    void addFolder(const QString& argument, const QString& folder, const QString& subfolder);
+    /** Adds the documents of folder; false when it was searched already and is left out this time. */
+    bool addFolder(const QString& argument, const QString& folder, const QString& subfolder);
     void add(const InputDocument& document);
 
     const bool m_recursive;
@@ -59,4 +63,6 @@ private:
     QSet<QString> m_seen; // canonical paths of the documents taken so far
     QStringList m_foldersWithoutDocuments;
     QStringList m_outputFolderArguments;
+    QSet<QString> m_searchedFolders; // canonical paths
+    QStringList m_repeatedFolders;
 };

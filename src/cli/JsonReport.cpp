@@ -22,13 +22,38 @@ namespace {
     }
 } // namespace
 
-JsonReport::JsonReport(std::FILE* out)
+JsonReport::JsonReport(std::FILE* out, bool verbose)
     : m_out(out)
+    , m_verbose(verbose)
 {
+}
+
+void JsonReport::setFolders(const QStringList& withoutDocuments, const QStringList& outputFolders)
+{
+    m_foldersWithoutDocuments = withoutDocuments;
+    m_outputFolders = outputFolders;
+}
+
+void JsonReport::begin(const BatchSummary&)
+{
+    const auto writeFolders = [this](const QStringList& folders, const QString& reason) {
+        for (const QString& folder : folders) {
+            writeObject({ { QStringLiteral("type"), QStringLiteral("folder") }, { QStringLiteral("source"), folder },
+                { QStringLiteral("status"), QStringLiteral("failed") }, { QStringLiteral("reason"), reason } });
+        }
+    };
+    writeFolders(m_foldersWithoutDocuments, QStringLiteral("no-documents"));
+    writeFolders(m_outputFolders, QStringLiteral("output-folder"));
 }
 
 void JsonReport::documentFinished(const DocumentOutcome& outcome, const BatchSummary&)
 {
+    if (m_verbose) {
+        for (const QString& step : outcome.steps) {
+            writeObject({ { QStringLiteral("type"), QStringLiteral("step") },
+                { QStringLiteral("source"), outcome.sourcePath }, { QStringLiteral("text"), step } });
+        }
+    }
     writeObject(documentObject(outcome));
 }
 
@@ -56,9 +81,11 @@ QJsonObject JsonReport::documentObject(const DocumentOutcome& outcome)
         object.insert(QStringLiteral("reason"), QStringLiteral("output-exists"));
     } else {
         object.insert(QStringLiteral("reason"), ResultTable::key(outcome.reasonCode()));
-        if (outcome.deliveredOverTarget()) {
-            object.insert(QStringLiteral("output"), outcome.outputPath);
-            object.insert(QStringLiteral("outputBytes"), outcome.outputBytes);
+        if (!outcome.detail.isEmpty()) {
+            object.insert(QStringLiteral("detail"), outcome.detail);
+        }
+        if (outcome.missedTarget()) {
+            object.insert(QStringLiteral("smallestBytes"), outcome.smallestBytes);
         }
     }
     if (outcome.targetBytes > 0) {
@@ -75,8 +102,12 @@ void JsonReport::addFit(QJsonObject& object, const DocumentOutcome& outcome)
 {
     object.insert(QStringLiteral("targetBytes"), outcome.targetBytes);
     object.insert(QStringLiteral("interpreterRuns"), outcome.interpreterRuns);
-    if (outcome.status != DocumentOutcome::Status::Delivered && !outcome.deliveredOverTarget()) {
-        return; // nothing went out, so nothing fits or misses
+    if (outcome.missedTarget()) {
+        object.insert(QStringLiteral("fits"), false);
+        return;
+    }
+    if (outcome.status != DocumentOutcome::Status::Delivered) {
+        return; // no copy was made, so nothing fits or misses
     }
     object.insert(QStringLiteral("fits"), outcome.fits);
     if (outcome.fitLevel == FitSearch::sourceLevel) {
@@ -96,6 +127,7 @@ QJsonObject JsonReport::summaryObject(const BatchSummary& summary)
         { QStringLiteral("failed"), summary.failed },
         { QStringLiteral("stopped"), summary.stopped },
         { QStringLiteral("skipped"), summary.skipped },
+        { QStringLiteral("foldersWithoutDocuments"), summary.unsearchedFolders },
         { QStringLiteral("sourceBytes"), summary.sourceBytes },
         { QStringLiteral("outputBytes"), summary.outputBytes },
         { QStringLiteral("savedPercent"), summary.savedPercent() },

@@ -53,7 +53,7 @@ bool PasswordFile::read(const QString& path, QStringList& passwords, QString& er
         return false;
     }
     if (status.st_size > maximumBytes || content.size() > maximumBytes) {
-        error = tr("larger than %1 KB").arg(maximumBytes / 1024);
+        error = tr("larger than %1 KiB").arg(maximumBytes / 1024);
         return false;
     }
     readableByOthers = (status.st_mode & (S_IRGRP | S_IROTH)) != 0;

@@ -81,6 +81,12 @@ namespace {
         return finish(process);
     }
 
+    QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QStringList linesStartingWith(const QStringList& lines, const QString& prefix)
     {
         QStringList found;
@@ -157,6 +163,16 @@ private slots:
     void reasonsTellWhatHappened();
     void versionNamesTheLicenceAndTheLibraries_data();
     void versionNamesTheLicenceAndTheLibraries();
+    void failedFitWritesNothing_data();
+    void failedFitWritesNothing();
+    void namesCannotBreakLinesOrReachTheTerminal_data();
+    void namesCannotBreakLinesOrReachTheTerminal();
+    void inPlaceLeavesHardLinksAlone_data();
+    void inPlaceLeavesHardLinksAlone();
+    void linkedFoldersAreSearchedOnce();
+    void helpFitsEightyColumns_data();
+    void helpFitsEightyColumns();
+    void completionKnowsEveryOption();
 
 private:
     QString document(const QString& name) const { return m_documents.filePath(name); }
@@ -334,6 +350,8 @@ void TestCommandLine::usageErrorsSayWhatIsWrong_data()
                                     << "Unknown preset \"tiny\"";
     QTest::newRow("no jobs") << QStringList { "-j", "0", "-o", "out", "plain.pdf" } << "C"
                              << "number of jobs must be a whole number of 1 or more";
+    QTest::newRow("jobs with a sign") << QStringList { "-j", "+4", "-o", "out", "plain.pdf" } << "C"
+                                      << "number of jobs must be a whole number of 1 or more";
     QTest::newRow("unreadable password file")
         << QStringList { "--password-file", "absent.txt", "-o", "out", "plain.pdf" } << "C"
         << "Cannot read the password file absent.txt";
@@ -346,8 +364,16 @@ void TestCommandLine::usageErrorsSayWhatIsWrong_data()
                                         << "either --skip-existing or --overwrite";
     QTest::newRow("in place and overwrite") << QStringList { "-i", "--overwrite", "plain.pdf" } << "C"
                                             << "--in-place goes with neither";
-    QTest::newRow("quiet and verbose") << QStringList { "-q", "-v", "-o", "out", "plain.pdf" } << "C"
-                                       << "either --quiet or --verbose";
+    QTest::newRow("output folder is a file")
+        << QStringList { "-o", "plain.pdf", "plain.pdf" } << "C"
+        << "Cannot create the output folder plain.pdf: a file of that name exists and is no folder";
+    QTest::newRow("output folder below a file") << QStringList { "-o", "plain.pdf/out", "plain.pdf" } << "C"
+                                                << "plain.pdf exists and is no folder";
+    QTest::newRow("best effort without a target size")
+        << QStringList { "--best-effort", "-o", "out", "plain.pdf" } << "C"
+        << "give --target-size SIZE with it";
+    QTest::newRow("force without in place") << QStringList { "-f", "-o", "out", "plain.pdf" } << "C"
+                                            << "give -i with it";
     QTest::newRow("-0 without a list") << QStringList { "-0", "-o", "out", "plain.pdf" } << "C"
                                        << "give --files-from FILE with it";
     QTest::newRow("standard input twice") << QStringList { "--files-from", "-", "-o", "out", "-" } << "C"
@@ -368,7 +394,7 @@ void TestCommandLine::usageErrorsSayWhatIsWrong_data()
         << "not a regular file";
     QTest::newRow("password file too large")
         << QStringList { "--password-file", "large.txt", "-o", "out", "plain.pdf" } << "C"
-        << "larger than 64 KB";
+        << "larger than 64 KiB";
     QTest::newRow("target size with a preset")
         << QStringList { "--target-size", "2M", "-p", "small", "-o", "out", "plain.pdf" } << "C"
         << "give it without -p or -l";
@@ -471,6 +497,37 @@ void TestCommandLine::optionsDoWhatTheySay_data()
                                << QStringList() << QStringList();
     QTest::newRow("--quiet") << QStringList { "-q", "-o", "out2", "in/a.pdf" } << QString() << 0 << QString()
                              << QString() << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
+    // As GNU tools read them: the last of -q and -v wins, compacted or not.
+    QTest::newRow("-q then -v") << QStringList { "-q", "-v", "-o", "out2", "in/a.pdf" } << QString() << 0
+                                << "Delivered: 1 of 1"
+                                << "in/a.pdf: inspected by qpdf, pages: 1" << QStringList { "out2/a.pdf" }
+                                << QStringList() << QStringList();
+    QTest::newRow("-vq") << QStringList { "-vq", "-o", "out2", "in/a.pdf" } << QString() << 0 << QString() << QString()
+                         << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
+    QTest::newRow("--verbose then --quiet, and -v as a folder's name")
+        << QStringList { "--verbose", "-o", "-v", "--quiet", "in/a.pdf" } << QString() << 0 << QString() << QString()
+        << QStringList { "-v/a.pdf" } << QStringList() << QStringList();
+    QTest::newRow("--json -v writes the steps as JSON")
+        << QStringList { "--json", "-v", "-o", "out2", "in/a.pdf" } << QString() << 0
+        << "/in/a.pdf\",\"text\":\"inspected by qpdf, pages: 1\",\"type\":\"step\"}" << QString()
+        << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
+    QTest::newRow("--json with only a folder without PDFs")
+        << QStringList { "--json", "-o", "out2", "empty" } << QString() << 1
+        << "{\"reason\":\"no-documents\",\"source\":\"empty\",\"status\":\"failed\",\"type\":\"folder\"}"
+        << "No PDF documents found in empty." << QStringList() << QStringList() << QStringList { "out2" };
+    QTest::newRow("--json counts a folder without PDFs")
+        << QStringList { "--json", "-o", "out2", "empty", "in/a.pdf" } << QString() << 1
+        << "\"delivered\":1,\"documents\":1,\"elapsedSeconds\""
+        << "No PDF documents found in empty." << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
+    QTest::newRow("more jobs than make sense")
+        << QStringList { "-j", "99999999999999999999", "-o", "out2", "in/a.pdf" } << QString() << 0
+        << "Delivered: 1 of 1"
+        << QStringLiteral("-j 99999999999999999999 is more than this machine can use: %1 compressions at once")
+               .arg(CommandLineOptions::jobBound())
+        << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
+    QTest::newRow("a named PDF whose name does not say so")
+        << QStringList { "-o", "out2", "in/scan.dat" } << QString() << 0 << "Delivered: 1 of 1" << QString()
+        << QStringList { "out2/scan.dat" } << QStringList() << QStringList();
     QTest::newRow("--json keeps failures on standard output")
         << QStringList { "--json", "-o", "out2", "in/a.pdf", "in/missing.pdf" } << QString() << 1
         << "\"reason\":\"not-found\"" << QString() << QStringList { "out2/a.pdf" } << QStringList() << QStringList();
@@ -501,6 +558,7 @@ void TestCommandLine::optionsDoWhatTheySay()
     QVERIFY(QFile::copy(document("plain.pdf"), "in/sub/b.pdf"));
     QVERIFY(QDir().mkpath("twin") && QFile::copy(document("plain.pdf"), "twin/a.pdf"));
     QVERIFY(TestPdf::writeBytes("empty/notes.txt", "not taken\n"));
+    QVERIFY(QFile::copy(document("plain.pdf"), "in/scan.dat"));
     const QByteArray earlier = "an earlier run's output\n";
     QVERIFY(TestPdf::writeBytes("out/a.pdf", earlier));
     QVERIFY(TestPdf::writeBytes("list.txt", "in/a.pdf\nin/sub/b.pdf\n"));
@@ -659,9 +717,18 @@ void TestCommandLine::badInputsGetTrueReasons_data()
     QTest::newRow("a Latin-1 name named directly")
         << "cp \"$PLAIN\" \"$(printf 'lat\\351in.pdf')\" && \"$KOMPRESTO\" -o out \"$(printf 'lat\\351in.pdf')\""
         << "lat\\xe9in.pdf: failed: its name is not valid UTF-8" << false;
+    QTest::newRow("a name longer than the file system allows")
+        << "\"$KOMPRESTO\" -o out \"$(printf 'x%.0s' {1..300}).pdf\""
+        << QString(300, QLatin1Char('x')) + ".pdf: failed: it cannot be read: File name too long" << false;
+    QTest::newRow("a path through a file") << "cp \"$PLAIN\" a.pdf && \"$KOMPRESTO\" -o out a.pdf/b.pdf"
+                                           << "a.pdf/b.pdf: failed: it cannot be read: Not a directory" << false;
+    QTest::newRow("a named file that is no PDF")
+        << "echo 'milk, bread' > list.pdf.txt && \"$KOMPRESTO\" -o out list.pdf.txt"
+        << "list.pdf.txt: failed: not a PDF file" << false;
     QTest::newRow("an unreadable file")
         << "cp \"$PLAIN\" secret.pdf && chmod 000 secret.pdf && \"$KOMPRESTO\" -o out secret.pdf"
-        << "secret.pdf: failed: permission denied" << true;
+        << "secret.pdf: failed: permission denied\n"
+        << true;
 }
 
 void TestCommandLine::badInputsGetTrueReasons()
@@ -678,7 +745,10 @@ void TestCommandLine::badInputsGetTrueReasons()
     const CommandResult result = runScript(script, work.path());
 
     QCOMPARE(result.status, 1);
-    QVERIFY2(linesStartingWith(result.errorLines, line).size() == 1, qPrintable(result.errors));
+    // A line that ends in a newline is the whole line: the reason is said once, not twice.
+    QVERIFY2(line.endsWith('\n') ? result.errorLines.contains(line.chopped(1))
+                                 : linesStartingWith(result.errorLines, line).size() == 1,
+        qPrintable(result.errors));
     QVERIFY2(result.lines.last().startsWith("Delivered: 0 of 1, failed: 1;"), qPrintable(result.lines.join('\n')));
 }
 
@@ -801,18 +871,17 @@ void TestCommandLine::targetSizeSaysWhetherTheCopyFits()
     QCOMPARE(missed.value("status").toString(), QStringLiteral("failed"));
     QCOMPARE(missed.value("reason").toString(), QStringLiteral("does-not-fit"));
     QCOMPARE(missed.value("fits").toBool(true), false);
-    QCOMPARE(missed.value("level").toInt(), 1);
     QCOMPARE(missed.value("targetBytes").toDouble(), 1024.0);
     QVERIFY(missed.value("interpreterRuns").toInt() <= 5);
-    const QString smallest = missed.value("output").toString();
-    QCOMPARE(missed.value("outputBytes").toDouble(), static_cast<double>(QFileInfo(smallest).size()));
-    QVERIFY(QFileInfo(smallest).size() > 1024);
+    QVERIFY(missed.value("smallestBytes").toDouble() > 1024.0);
+    QVERIFY(!missed.contains("output"));
 
     const CommandResult told
         = runCommand({ "--target-size", "1K", "-o", output.filePath("told"), document("plain.pdf") });
     QCOMPARE(told.status, 1);
     QVERIFY2(told.errors.contains("failed: smallest possible: ") && told.errors.contains(", over 1024 B"),
         qPrintable(told.errors));
+    QCOMPARE(QDir(output.filePath("told")).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     const CommandResult roomy
         = runCommand({ "--json", "--target-size", "1G", "-o", output.filePath("roomy"), document("plain.pdf") });
@@ -823,6 +892,13 @@ void TestCommandLine::targetSizeSaysWhetherTheCopyFits()
     QCOMPARE(fitted.value("setting").toString(), QStringLiteral("source"));
     QCOMPARE(fitted.value("interpreterRuns").toInt(-1), 0);
     QCOMPARE(fitted.value("outputBytes").toDouble(), fitted.value("sourceBytes").toDouble());
+
+    // The words say why the source went out as it was: it fits, not that a rewrite was no smaller.
+    const CommandResult fitsAlready
+        = runCommand({ "--target-size", "1G", "-o", output.filePath("words"), document("plain.pdf") });
+    QCOMPARE(fitsAlready.status, 0);
+    QVERIFY2(fitsAlready.lines.value(0).endsWith("delivered unchanged: it fits under 1024 MiB as it is"),
+        qPrintable(fitsAlready.lines.join('\n')));
 }
 
 void TestCommandLine::reasonsTellWhatHappened_data()
@@ -923,6 +999,242 @@ void TestCommandLine::versionNamesTheLicenceAndTheLibraries()
             library);
     }
     QVERIFY(result.errors.isEmpty());
+}
+
+void TestCommandLine::failedFitWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("earlier"); // a run before, on the same document; empty: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("documentStatus");
+    QTest::addColumn<bool>("replaced"); // the source itself now holds the copy
+    QTest::addColumn<QStringList>("outputs"); // in the output folder afterwards, hidden files included
+
+    // The smallest copy of the document is larger than 1 KiB.
+    const QStringList missing { "--target-size", "1K", "-o", "out" };
+    const QStringList bestEffort { "--best-effort", "--target-size", "1K", "-o", "out" };
+    QTest::newRow("-o") << QStringList() << missing << 1 << "failed" << false << QStringList();
+    QTest::newRow("-i") << QStringList() << QStringList { "--target-size", "1K", "-i" } << 1 << "failed" << false
+                        << QStringList();
+    // The nightly recipe: a failure leaves no file that the next run could take for a result.
+    QTest::newRow("--skip-existing after a failure")
+        << missing << QStringList { "--skip-existing" } + missing << 1 << "failed" << false << QStringList();
+    QTest::newRow("--best-effort -o") << QStringList() << bestEffort << 0 << "delivered" << false
+                                      << QStringList { "a.pdf" };
+    QTest::newRow("--best-effort -i") << QStringList() << QStringList { "--best-effort", "--target-size", "1K", "-i" }
+                                      << 0 << "delivered" << true << QStringList();
+    QTest::newRow("--skip-existing after the best effort")
+        << bestEffort << QStringList { "--skip-existing" } + bestEffort << 0 << "skipped" << false
+        << QStringList { "a.pdf" };
+}
+
+void TestCommandLine::failedFitWritesNothing()
+{
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, documentStatus);
+    QFETCH(bool, replaced);
+    QFETCH(QStringList, outputs);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QVERIFY(QDir().mkpath("in"));
+    QVERIFY(QFile::copy(document("plain.pdf"), "in/a.pdf"));
+    const QByteArray original = contentOf("in/a.pdf");
+    if (!earlier.isEmpty()) {
+        runCommand(earlier + QStringList { "in/a.pdf" });
+    }
+
+    const CommandResult result = runCommand(arguments + QStringList { "--json", "in/a.pdf" });
+
+    QVERIFY2(result.status == status, qPrintable(result.errors + result.lines.join('\n')));
+    QCOMPARE(result.lines.size(), 2);
+    const QJsonObject outcome = QJsonDocument::fromJson(result.lines.first().toUtf8()).object();
+    const QJsonObject summary = QJsonDocument::fromJson(result.lines.last().toUtf8()).object();
+    QCOMPARE(outcome.value("status").toString(), documentStatus);
+    QCOMPARE(outcome.value("fits").toBool(true), documentStatus == "skipped");
+    QCOMPARE(QDir("in").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList { "a.pdf" });
+    QCOMPARE(contentOf("in/a.pdf") == original, !replaced);
+    QCOMPARE(QDir("out").entryList(QDir::Files | QDir::Hidden | QDir::System), outputs);
+    // Whatever this run wrote is counted, and nothing else.
+    if (documentStatus == "delivered") {
+        const QString written = outcome.value("output").toString();
+        QCOMPARE(outcome.value("outputBytes").toDouble(), static_cast<double>(QFileInfo(written).size()));
+        QCOMPARE(summary.value("outputBytes").toDouble(), outcome.value("outputBytes").toDouble());
+        QVERIFY(QFileInfo(written).size() < original.size());
+        QCOMPARE(TestPdf::pageCount(written), 1);
+    } else {
+        QCOMPARE(summary.value("outputBytes").toDouble(-1), 0.0);
+    }
+    QCOMPARE(summary.value("failed").toInt(), documentStatus == "failed" ? 1 : 0);
+    QCOMPARE(stagedFiles(), QStringList());
+}
+
+void TestCommandLine::namesCannotBreakLinesOrReachTheTerminal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a newline") << "two\nlines.pdf"
+                               << "two\\x0alines.pdf";
+    QTest::newRow("a terminal's escape sequence") << "red\x1b[31m.pdf"
+                                                  << "red\\x1b[31m.pdf";
+    QTest::newRow("a carriage return and a tab") << "over\rwritten\t.pdf"
+                                                 << "over\\x0dwritten\\x09.pdf";
+    QTest::newRow("a C1 control") << QString("csi") + QChar(0x9b) + "2J.pdf"
+                                  << "csi\\x9b2J.pdf";
+    QTest::newRow("a right-to-left override") << QString("invoice") + QChar(0x202e) + "fdp.exe.pdf"
+                                              << "invoice\\u202efdp.exe.pdf";
+}
+
+void TestCommandLine::namesCannotBreakLinesOrReachTheTerminal()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QVERIFY(QDir().mkpath("in"));
+    QVERIFY(QFile::copy(document("plain.pdf"), "in/" + name));
+    QVERIFY(TestPdf::writeBytes("in/" + name + ".broken.pdf", "%PDF-1.7\nbroken"));
+
+    // One line per document, on either stream, with the name escaped and nothing a terminal obeys.
+    const CommandResult human = runCommand({ "-o", "out", "in" });
+    QCOMPARE(human.status, 1);
+    QCOMPARE(human.lines.size(), 2);
+    QVERIFY2(human.lines.first().startsWith("in/" + shown + ": "), qPrintable(human.lines.first()));
+    QCOMPARE(human.errorLines.size(), 1);
+    QVERIFY2(human.errorLines.first().startsWith("in/" + shown + ".broken.pdf: failed: "), qPrintable(human.errors));
+    for (const QByteArray& bytes : { human.output, human.errors.toUtf8() }) {
+        QVERIFY(!bytes.contains('\x1b') && !bytes.contains('\r') && !bytes.contains('\t'));
+        QVERIFY(!QString::fromUtf8(bytes).contains(QChar(0x9b)) && !QString::fromUtf8(bytes).contains(QChar(0x202e)));
+    }
+
+    // JSON carries the name exactly as the file system has it.
+    const CommandResult json = runCommand({ "--json", "-o", "json", "in/" + name });
+    QCOMPARE(json.status, 0);
+    const QJsonObject outcome = QJsonDocument::fromJson(json.lines.first().toUtf8()).object();
+    QCOMPARE(outcome.value("source").toString(), work.filePath("in/" + name));
+    QCOMPARE(outcome.value("output").toString(), QDir("json").absoluteFilePath(name));
+    QVERIFY(QFileInfo::exists("json/" + name));
+}
+
+void TestCommandLine::inPlaceLeavesHardLinksAlone_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("refused") << QStringList { "-i" } << 1 << false;
+    QTest::newRow("--force") << QStringList { "-i", "--force" } << 0 << true;
+}
+
+// Replacing one name of a file with several hard links splits it: the others keep the old content.
+void TestCommandLine::inPlaceLeavesHardLinksAlone()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(bool, replaced);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QVERIFY(QFile::copy(document("plain.pdf"), "a.pdf"));
+    QCOMPARE(::link("a.pdf", "linked.pdf"), 0);
+    const QByteArray original = contentOf("a.pdf");
+
+    const CommandResult result = runCommand(options + QStringList { "a.pdf" });
+
+    QVERIFY2(result.status == status, qPrintable(result.errors));
+    QCOMPARE(contentOf("a.pdf") == original, !replaced);
+    QCOMPARE(contentOf("linked.pdf"), original);
+    if (!replaced) {
+        QCOMPARE(result.errorLines,
+            QStringList { "a.pdf: failed: it has other hard links, which would keep the old content (--force "
+                          "replaces it)" });
+    }
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({ "a.pdf", "linked.pdf" }));
+}
+
+void TestCommandLine::linkedFoldersAreSearchedOnce()
+{
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QVERIFY(QDir().mkpath("in/sub") && QDir().mkpath("elsewhere"));
+    QVERIFY(QFile::copy(document("plain.pdf"), "in/sub/a.pdf"));
+    QVERIFY(QFile::copy(document("plain.pdf"), "elsewhere/b.pdf"));
+    QVERIFY(QFile::link("sub", "in/another-way")); // a second road to in/sub
+    QVERIFY(QFile::link("..", "in/sub/up")); // a loop
+    QVERIFY(QFile::link("../elsewhere", "in/outside")); // a folder reached only through the link
+
+    const CommandResult result = runCommand({ "-r", "-o", "out", "in" });
+
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.lines.last().startsWith("Delivered: 2 of 2;"), qPrintable(result.lines.join('\n')));
+    QCOMPARE(QDir("out").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), QStringList({ "outside", "sub" }));
+    QVERIFY(QFileInfo::exists("out/sub/a.pdf") && QFileInfo::exists("out/outside/b.pdf"));
+    // The folders not searched again are named, each once.
+    QCOMPARE(result.errorLines.size(), 2);
+    QCOMPARE(
+        linesStartingWith(result.errorLines, "kompresto: in/another-way leads to a folder searched already").size(), 1);
+    QCOMPARE(linesStartingWith(result.errorLines, "kompresto: in/sub/up leads to a folder searched already").size(), 1);
+}
+
+void TestCommandLine::helpFitsEightyColumns_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language :
+        { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "pt_PT.UTF-8" }) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+void TestCommandLine::helpFitsEightyColumns()
+{
+    QFETCH(QString, language);
+    const CommandResult result = runCommand({ "--help" }, language);
+    QCOMPARE(result.status, 0);
+    QVERIFY(result.lines.size() > 20);
+    for (const QString& line : result.lines) {
+        QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+    }
+}
+
+// Every option the help lists completes in bash and is known to zsh; the values of -p complete too.
+void TestCommandLine::completionKnowsEveryOption()
+{
+    const CommandResult help = runCommand({ "--help" });
+    QRegularExpression option(QStringLiteral("(?:^|[ ,])(--?[a-z0-9][a-z0-9-]*)"));
+    QSet<QString> helpOptions;
+    for (const QString& line : help.lines) {
+        if (!line.startsWith("  -")) {
+            continue;
+        }
+        const QString names = line.section(QStringLiteral("  "), 1, 1);
+        auto matches = option.globalMatch(names);
+        while (matches.hasNext()) {
+            helpOptions.insert(matches.next().captured(1));
+        }
+    }
+    QVERIFY(helpOptions.contains("--target-size") && helpOptions.contains("-0"));
+
+    const QString completion = QStringLiteral(KOMPRESTO_COMPLETION_DIR);
+    const auto complete = [&completion](const QString& line) {
+        QTemporaryDir work;
+        const CommandResult result = runScript(QStringLiteral("source '%1/kompresto.bash'; COMP_WORDS=(%2); "
+                                                              "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _kompresto; "
+                                                              "printf '%s\\n' \"${COMPREPLY[@]}\"")
+                                                   .arg(completion, line),
+            work.path());
+        return QSet<QString>(result.lines.cbegin(), result.lines.cend());
+    };
+    QCOMPARE(complete("kompresto -"), helpOptions);
+    QCOMPARE(complete("kompresto --pre"), QSet<QString>({ "--preset" }));
+    QCOMPARE(complete("kompresto -p ''"), QSet<QString>({ "small", "medium", "large" }));
+
+    QFile zsh(completion + "/_kompresto");
+    QVERIFY(zsh.open(QIODevice::ReadOnly));
+    const QString zshText = QString::fromUtf8(zsh.readAll());
+    for (const QString& name : qAsConst(helpOptions)) {
+        QVERIFY2(zshText.contains(QRegularExpression(QRegularExpression::escape(name) + "[^a-z-]")), qPrintable(name));
+    }
 }
 
 int main(int argc, char* argv[]) { return runTestWithPrivateHome<QGuiApplication, TestCommandLine>(argc, argv); }

@@ -33,14 +33,14 @@ void TestFileItem::formatsFileSize_data()
     QTest::newRow("zero") << qint64(0) << "0 B";
     QTest::newRow("1000") << qint64(1000) << "1000 B";
     QTest::newRow("1024 stays bytes") << qint64(1024) << "1024 B";
-    QTest::newRow("1025") << qint64(1025) << "1 KB";
-    QTest::newRow("1536") << qint64(1536) << "1.5 KB";
-    QTest::newRow("cut, not rounded") << qint64(1048575) << "1023.99 KB";
-    QTest::newRow("1048576 stays KB") << qint64(1048576) << "1024 KB";
-    QTest::newRow("5347737") << qint64(5347737) << "5.09 MB";
-    QTest::newRow("1073741824 stays MB") << qint64(1073741824) << "1024 MB";
-    QTest::newRow("1073741825") << qint64(1073741825) << "1 GB";
-    QTest::newRow("2.5 GB") << qint64(2684354560) << "2.5 GB";
+    QTest::newRow("1025") << qint64(1025) << "1 KiB";
+    QTest::newRow("1536") << qint64(1536) << "1.5 KiB";
+    QTest::newRow("cut, not rounded") << qint64(1048575) << "1023.99 KiB";
+    QTest::newRow("1048576 stays KB") << qint64(1048576) << "1024 KiB";
+    QTest::newRow("5347737") << qint64(5347737) << "5.09 MiB";
+    QTest::newRow("1073741824 stays MB") << qint64(1073741824) << "1024 MiB";
+    QTest::newRow("1073741825") << qint64(1073741825) << "1 GiB";
+    QTest::newRow("2.5 GiB") << qint64(2684354560) << "2.5 GiB";
 }
 
 void TestFileItem::formatsFileSize()
@@ -105,7 +105,7 @@ void TestFileItem::measuresSourceSizeAtEachCall()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(QByteArray(1536, 'x')) == 1536);
     file.close();
-    QCOMPARE(item.sizeText(), QStringLiteral("1.5 KB"));
+    QCOMPARE(item.sizeText(), QStringLiteral("1.5 KiB"));
 
     QVERIFY(file.remove());
     QCOMPARE(item.sizeText(), QStringLiteral("0 B"));

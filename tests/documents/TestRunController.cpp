@@ -108,14 +108,14 @@ void TestRunController::summarisesWhatTheRunDid_data()
     const int stopped = GSCompressor::Stopped;
     // Each delivered document went from 2000 to 1500 bytes.
     QTest::newRow("all delivered") << QList<int> { done, done } << 0 << false
-                                   << "2 files · 3.9 KB → 2.92 KB · 25 % smaller";
+                                   << "2 files · 3.9 KiB → 2.92 KiB · 25 % smaller";
     QTest::newRow("one of each") << QList<int> { done, failed } << 1 << false
-                                 << "1 file · 1.95 KB → 1.46 KB · 25 % smaller · 1 failed · 1 locked, not compressed";
+                                 << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · 1 failed · 1 locked, not compressed";
     QTest::newRow("nothing in the run") << QList<int> {} << 0 << false << "0 files";
     QTest::newRow("all failed") << QList<int> { failed, failed } << 0 << false << "2 failed";
     QTest::newRow("stopped before anything") << QList<int> { stopped } << 0 << true << "Stopped";
     QTest::newRow("stopped after one") << QList<int> { done, stopped } << 0 << true
-                                       << "1 file · 1.95 KB → 1.46 KB · 25 % smaller · stopped";
+                                       << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · stopped";
     QTest::newRow("stopped after a failure")
         << QList<int> { failed, stopped } << 2 << true << "1 failed · 2 locked, not compressed · stopped";
 }

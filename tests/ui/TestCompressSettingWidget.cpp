@@ -334,11 +334,11 @@ void TestCompressSettingWidget::fitUnderIsStoredRestoredAndAppliedToAll_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("shownText");
 
-    QTest::newRow("megabytes") << "1.5 MB" << qint64(1536) * 1024 << "1.5 MB";
-    QTest::newRow("kilobytes") << "800 KB" << qint64(800) * 1024 << "800 KB";
-    QTest::newRow("half a megabyte shows in kilobytes") << "0.5 MB" << qint64(512) * 1024 << "512 KB";
-    QTest::newRow("a number alone is in the unit shown") << "3" << (qint64(3) << 20) << "3.0 MB";
-    QTest::newRow("below the smallest target") << "1 KB" << CompressSetting::minimumTargetSize << "10 KB";
+    QTest::newRow("megabytes") << "1.5 MB" << qint64(1536) * 1024 << "1.5 MiB";
+    QTest::newRow("kilobytes") << "800 KiB" << qint64(800) * 1024 << "800 KiB";
+    QTest::newRow("half a megabyte shows in kilobytes") << "0.5 M" << qint64(512) * 1024 << "512 KiB";
+    QTest::newRow("a number alone is in the unit shown") << "3" << (qint64(3) << 20) << "3.0 MiB";
+    QTest::newRow("below the smallest target") << "1 KB" << CompressSetting::minimumTargetSize << "10 KiB";
 }
 
 void TestCompressSettingWidget::fitUnderIsStoredRestoredAndAppliedToAll()
@@ -388,12 +388,12 @@ void TestCompressSettingWidget::targetSizesReadAsTheBoxShowsThem_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("whole megabytes") << (qint64(2) << 20) << "2 MB";
+    QTest::newRow("whole megabytes") << (qint64(2) << 20) << "2 MiB";
     // 2.2 MB is no whole number of bytes: the row must not cut what the box rounded to 2.19.
-    QTest::newRow("a tenth") << qint64(2306867) << "2.2 MB";
-    QTest::newRow("half") << qint64(1572864) << "1.5 MB";
-    QTest::newRow("kilobytes") << qint64(512000) << "500 KB";
-    QTest::newRow("just under a megabyte") << qint64(1048575) << "1024 KB";
+    QTest::newRow("a tenth") << qint64(2306867) << "2.2 MiB";
+    QTest::newRow("half") << qint64(1572864) << "1.5 MiB";
+    QTest::newRow("kilobytes") << qint64(512000) << "500 KiB";
+    QTest::newRow("just under a megabyte") << qint64(1048575) << "1024 KiB";
 }
 
 // The rows name the size as the box shows it.

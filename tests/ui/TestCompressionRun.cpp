@@ -403,13 +403,13 @@ void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
     });
     click(rowChild<QPushButton>(0, "btn_compressSetting"));
     for (int index = 0; index < rowCount(); ++index) {
-        QCOMPARE(rowChild<QLabel>(index, "label_3")->text(), QString("Fit under 10 KB"));
+        QCOMPARE(rowChild<QLabel>(index, "label_3")->text(), QString("Fit under 10 KiB"));
     }
 
     ModalDialogs::setExecAnswer(nullptr);
     compressAndWait();
     const QString missed = rowChild<QLabel>(0, "label_3")->text() + rowChild<QLabel>(0, "label_3")->toolTip();
-    QVERIFY2(missed.contains("Smallest possible: ") && missed.contains(", over 10 KB"), qPrintable(missed));
+    QVERIFY2(missed.contains("Smallest possible: ") && missed.contains(", over 10 KiB"), qPrintable(missed));
     QVERIFY(rowChild<QWidget>(0, "btn_convert_finished")->isEnabled());
     QCOMPARE(row(0)->item()->resultCode(), int(FitSearch::DoesNotFit));
     QVERIFY(QFileInfo(row(0)->item()->outputPath()).size() > 10 * 1024);

@@ -38,12 +38,12 @@ QString formatFileSize(qint64 bytes)
         return QStringLiteral("%1 B").arg(bytes);
     }
     if (bytes <= megabyte) {
-        return scaledText(QStringLiteral("%1 KB"), bytes, kilobyte);
+        return scaledText(QStringLiteral("%1 KiB"), bytes, kilobyte);
     }
     if (bytes <= gigabyte) {
-        return scaledText(QStringLiteral("%1 MB"), bytes, megabyte);
+        return scaledText(QStringLiteral("%1 MiB"), bytes, megabyte);
     }
-    return scaledText(QStringLiteral("%1 GB"), bytes, gigabyte);
+    return scaledText(QStringLiteral("%1 GiB"), bytes, gigabyte);
 }
 
 QString localDecimals(const QString& size)

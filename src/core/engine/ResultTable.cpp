@@ -16,7 +16,7 @@ namespace {
         = { 0, "interpreter-error", QT_TRANSLATE_NOOP("ResultTable", "Ghostscript failed with error %1"),
               QT_TRANSLATE_NOOP("ResultTable", "The PDF interpreter reported error %1."), Detail::Code };
 
-    const std::array<ResultTable::Row, 24> rows = { {
+    const std::array<ResultTable::Row, 25> rows = { {
         { GSCompressor::StagingFailed, "staging-failed",
             QT_TRANSLATE_NOOP("ResultTable", "it could not be copied into the Temp folder"),
             QT_TRANSLATE_NOOP("ResultTable", "The document could not be read."), Detail::None },
@@ -88,11 +88,16 @@ namespace {
                 "The file's name is not valid UTF-8 text, so it cannot be opened. Rename it to compress it."),
             Detail::None },
         { ResultTable::InputTooLarge, "too-large",
-            QT_TRANSLATE_NOOP("ResultTable", "standard input holds more than 2 GB"),
-            QT_TRANSLATE_NOOP("ResultTable", "The document is larger than 2 GB."), Detail::None },
+            QT_TRANSLATE_NOOP("ResultTable", "standard input holds more than 2 GiB"),
+            QT_TRANSLATE_NOOP("ResultTable", "The document is larger than 2 GiB."), Detail::None },
         { ResultTable::WouldReplaceSource, "would-replace-source",
             QT_TRANSLATE_NOOP("ResultTable", "its output would replace a document of this run"),
             QT_TRANSLATE_NOOP("ResultTable", "Its output would replace another document of this run."), Detail::None },
+        { ResultTable::HardLinked, "hard-linked",
+            QT_TRANSLATE_NOOP(
+                "ResultTable", "it has other hard links, which would keep the old content (--force replaces it)"),
+            QT_TRANSLATE_NOOP("ResultTable", "The document has other hard links, which would keep the old content."),
+            Detail::None },
     } };
 } // namespace
 

@@ -29,6 +29,7 @@ public:
         NameNotRepresentable = -110, // its name is no valid text in the locale's encoding, so Qt cannot open it
         InputTooLarge = -111, // standard input held more than a document may
         WouldReplaceSource = -112, // an output that would replace a document of the same run
+        HardLinked = -113, // in place: the document has other hard links, which replacing it would split off
     };
 
     /** What a text names besides its own words. */

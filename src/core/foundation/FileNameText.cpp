@@ -43,6 +43,26 @@ QString FileNameText::displayable(const QByteArray& name)
     return text;
 }
 
+QString FileNameText::forTerminal(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        const ushort code = character.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        // Bidirectional embeddings, overrides and isolates can make a name read backwards.
+        const bool reordering = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (control) {
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        } else if (reordering) {
+            shown += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
 bool FileNameText::isGarbled(const QString& path)
 {
     return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,8 +13,18 @@ namespace {
     constexpr double megabyteStep = kilobytesPerMegabyte / 10.0;
     constexpr double kilobyteStep = 50.0;
 
-    QString megabyteUnit() { return TargetSizeSpinBox::tr("MB"); }
-    QString kilobyteUnit() { return TargetSizeSpinBox::tr("KB"); }
+    // Units of 1024, named as such: the same names as every size the window, the command and the log print.
+    QString megabyteUnit() { return TargetSizeSpinBox::tr("MiB"); }
+    QString kilobyteUnit() { return TargetSizeSpinBox::tr("KiB"); }
+
+    /** Whether unit names the unit shown, or one of the names people type for it (M, MB, MiB). */
+    bool isUnit(const QString& unit, const QString& shown, QChar letter)
+    {
+        const QStringList typed
+            = { shown, QString(letter), QString(letter) + QLatin1Char('B'), QString(letter) + QStringLiteral("iB") };
+        return std::any_of(typed.cbegin(), typed.cend(),
+            [&unit](const QString& name) { return unit.compare(name, Qt::CaseInsensitive) == 0; });
+    }
 } // namespace
 
 TargetSizeSpinBox::TargetSizeSpinBox(QWidget* parent)
@@ -81,7 +92,7 @@ QValidator::State TargetSizeSpinBox::validate(QString& text, int& position) cons
     const double kilobytes = kilobytesOf(text);
     if (kilobytes < 0) {
         // Digits on their way to a size are fine while typing; anything else is not.
-        static const QRegularExpression partial(QStringLiteral("^\\s*[0-9.,]*\\s*[A-Za-z]{0,2}\\s*$"));
+        static const QRegularExpression partial(QStringLiteral("^\\s*[0-9.,]*\\s*[A-Za-z]{0,3}\\s*$"));
         return partial.match(text).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
     }
     return kilobytes >= minimum() && kilobytes <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
@@ -106,14 +117,10 @@ double TargetSizeSpinBox::kilobytesOf(const QString& text) const
     if (unit.isEmpty()) {
         return value() >= kilobytesPerMegabyte ? amount * kilobytesPerMegabyte : amount;
     }
-    if (unit.compare(megabyteUnit(), Qt::CaseInsensitive) == 0
-        || unit.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-        || unit.compare(QLatin1String("MB"), Qt::CaseInsensitive) == 0) {
+    if (isUnit(unit, megabyteUnit(), QLatin1Char('M'))) {
         return amount * kilobytesPerMegabyte;
     }
-    if (unit.compare(kilobyteUnit(), Qt::CaseInsensitive) == 0
-        || unit.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0
-        || unit.compare(QLatin1String("KB"), Qt::CaseInsensitive) == 0) {
+    if (isUnit(unit, kilobyteUnit(), QLatin1Char('K'))) {
         return amount;
     }
     return -1.0;

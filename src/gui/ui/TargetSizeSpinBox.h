@@ -4,9 +4,9 @@
 #include <QtGlobal>
 
 /**
- * A file size to fit under, shown as people read sizes: megabytes with one decimal ("2.5 MB"), and
- * kilobytes below one megabyte ("500 KB"), in units of 1024 like every size the rows show. The arrows
- * step by a tenth of a megabyte, and by 50 KB below one; typing "800 KB" or "1.5 MB" works too.
+ * A file size to fit under, shown as people read sizes: megabytes with one decimal ("2.5 MiB"), and
+ * kilobytes below one megabyte ("500 KiB"), in units of 1024 like every size the rows show. The arrows
+ * step by a tenth of a megabyte, and by 50 KiB below one; typing "800 KB", "800 KiB" or "1.5 MB" works too.
  */
 class TargetSizeSpinBox final : public QDoubleSpinBox
 {
@@ -22,8 +22,8 @@ public:
     void refreshText();
 
     /**
-     * A target as the rows name it, rounded as the box shows it but without a needless ".0": "2 MB",
-     * "2.2 MB", "500 KB", in the interface's language.
+     * A target as the rows name it, rounded as the box shows it but without a needless ".0": "2 MiB",
+     * "2.2 MiB", "500 KiB", in the interface's language.
      */
     static QString sizeText(qint64 bytes);
 
