@@ -356,6 +356,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Size to fit under</source>
         <translation>Größe, unter die es passen soll</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Mindestens %1</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -563,8 +567,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Passend unter %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>Kleinstmöglich: %1, über %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>Gewünschte Größe: %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>passte nicht: kleinste Kopie mit %1 geliefert</translation>
     </message>
 </context>
 <context>
@@ -841,10 +854,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -918,6 +927,83 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>
             <numerusform>unlesbarer Name: %n</numerusform>
             <numerusform>unlesbare Namen: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>kein PDF (ein JPEG-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>kein PDF (ein PNG-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>kein PDF (ein GIF-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>kein PDF (ein TIFF-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>kein PDF (ein BMP-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>kein PDF (ein WebP-Bild)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>kein PDF (ein ZIP-Archiv oder Office-Dokument)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>kein PDF (eine Textdatei)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>kein PDF (eine leere Datei)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>Hinweis zu nicht hinzugefügten Dateien schließen</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>Nicht hinzugefügte Dateien auflisten</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>keine normale Datei: %n</numerusform>
+            <numerusform>keine normalen Dateien: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>Ordner: %n</numerusform>
+            <numerusform>Ordner: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>nicht mehr vorhanden: %n</numerusform>
+            <numerusform>nicht mehr vorhanden: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1174,6 +1260,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % kleiner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n passte nicht</numerusform>
+            <numerusform>%n passten nicht</numerusform>
+        </translation>
     </message>
 </context>
 <context>

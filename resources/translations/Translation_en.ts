@@ -352,6 +352,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Size to fit under</source>
         <translation>Size to fit under</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -559,8 +563,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Fit under %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>Smallest possible: %1, over %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -837,10 +850,6 @@ There is NO WARRANTY, to the extent permitted by law.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation type="unfinished">
@@ -914,6 +923,83 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>not a regular file: %n</numerusform>
+            <numerusform>not regular files: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>folder: %n</numerusform>
+            <numerusform>folders: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>no longer there: %n</numerusform>
+            <numerusform>no longer there: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1170,6 +1256,13 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 % smaller</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n did not fit</numerusform>
+            <numerusform>%n did not fit</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Size to fit under</source>
         <translation>Tamaño que no se debe superar</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Al menos %1</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -563,8 +567,17 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Ajustar por debajo de %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>Lo más pequeño posible: %1, por encima de %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>Tamaño pedido: %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>no cupo: se entregó la copia más pequeña, de %1</translation>
     </message>
 </context>
 <context>
@@ -841,10 +854,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -918,6 +927,83 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>
             <numerusform>nombre ilegible: %n</numerusform>
             <numerusform>nombres ilegibles: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>no es un PDF (una imagen JPEG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>no es un PDF (una imagen PNG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>no es un PDF (una imagen GIF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>no es un PDF (una imagen TIFF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>no es un PDF (una imagen BMP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>no es un PDF (una imagen WebP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>no es un PDF (un archivo ZIP o un documento de oficina)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>no es un PDF (un archivo de texto)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>no es un PDF (un archivo vacío)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>Cerrar el aviso de archivos no añadidos</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>Ver la lista de archivos no añadidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>no es un archivo normal: %n</numerusform>
+            <numerusform>no son archivos normales: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>carpeta: %n</numerusform>
+            <numerusform>carpetas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>ya no existe: %n</numerusform>
+            <numerusform>ya no existen: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1174,6 +1260,13 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % menos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n no cupo</numerusform>
+            <numerusform>%n no cupieron</numerusform>
+        </translation>
     </message>
 </context>
 <context>

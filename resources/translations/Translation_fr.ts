@@ -356,6 +356,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Size to fit under</source>
         <translation>Taille à ne pas dépasser</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -563,8 +567,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Tenir sous %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>Au plus petit : %1, au-delà de %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>Taille demandée : %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>ne tient pas : plus petite copie livrée, %1</translation>
     </message>
 </context>
 <context>
@@ -841,10 +854,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -918,6 +927,83 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>
             <numerusform>nom illisible : %n</numerusform>
             <numerusform>noms illisibles : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>pas un PDF (une image JPEG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>pas un PDF (une image PNG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>pas un PDF (une image GIF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>pas un PDF (une image TIFF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>pas un PDF (une image BMP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>pas un PDF (une image WebP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>pas un PDF (une archive ZIP ou un document bureautique)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>pas un PDF (un fichier texte)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>pas un PDF (un fichier vide)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>Fermer l&apos;avis des fichiers non ajoutés</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>Lister les fichiers non ajoutés</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>pas un fichier ordinaire : %n</numerusform>
+            <numerusform>pas des fichiers ordinaires : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>dossier : %n</numerusform>
+            <numerusform>dossiers : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>n&apos;existe plus : %n</numerusform>
+            <numerusform>n&apos;existent plus : %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1174,6 +1260,13 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % plus petit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n ne tient pas</numerusform>
+            <numerusform>%n ne tiennent pas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Size to fit under</source>
         <translation>Dimensione da non superare</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Almeno %1</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -563,8 +567,17 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Stare sotto %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>Il più piccolo possibile: %1, oltre %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>Dimensione richiesta: %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>non rientra: consegnata la copia più piccola, di %1</translation>
     </message>
 </context>
 <context>
@@ -841,10 +854,6 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -918,6 +927,83 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>
             <numerusform>nome illeggibile: %n</numerusform>
             <numerusform>nomi illeggibili: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>non è un PDF (un&apos;immagine JPEG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>non è un PDF (un&apos;immagine PNG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>non è un PDF (un&apos;immagine GIF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>non è un PDF (un&apos;immagine TIFF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>non è un PDF (un&apos;immagine BMP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>non è un PDF (un&apos;immagine WebP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>non è un PDF (un archivio ZIP o un documento di Office)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>non è un PDF (un file di testo)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>non è un PDF (un file vuoto)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>Chiudi l&apos;avviso dei file non aggiunti</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>Elenca i file non aggiunti</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>non è un file normale: %n</numerusform>
+            <numerusform>non sono file normali: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>cartella: %n</numerusform>
+            <numerusform>cartelle: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>non esiste più: %n</numerusform>
+            <numerusform>non esistono più: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1174,6 +1260,13 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % in meno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n non rientra</numerusform>
+            <numerusform>%n non rientrano</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Size to fit under</source>
         <translation>上限サイズ</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>%1 以上</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -561,8 +565,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 以下</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>最小: %1、%2 を超過</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>指定したサイズ: %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>収まりませんでした: 最小のコピー (%1) を出力しました</translation>
     </message>
 </context>
 <context>
@@ -833,10 +846,6 @@ There is NO WARRANTY, to the extent permitted by law.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -904,6 +913,80 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>unreadable name: %n</source>
         <translation>
             <numerusform>読めない名前: %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>PDF ではありません (JPEG 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>PDF ではありません (PNG 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>PDF ではありません (GIF 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>PDF ではありません (TIFF 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>PDF ではありません (BMP 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>PDF ではありません (WebP 画像)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>PDF ではありません (ZIP アーカイブまたは Office 文書)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>PDF ではありません (テキストファイル)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>PDF ではありません (空のファイル)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>追加されなかったファイルの通知を閉じる</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>追加されなかったファイルを一覧表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>通常のファイル以外: %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>フォルダー: %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>見つからない: %n 件</numerusform>
         </translation>
     </message>
 </context>
@@ -1157,6 +1240,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % 削減</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n 件は収まらず</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>Size to fit under</source>
         <translation>Tamanho a não exceder</translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Pelo menos %1</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -563,8 +567,17 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>Caber em %1</translation>
     </message>
     <message>
-        <source>Smallest possible: %1, over %2</source>
-        <translation>O mais pequeno possível: %1, acima de %2</translation>
+        <source>%1 · %2</source>
+        <comment>size and pages on one line</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>The size asked for: %1</source>
+        <translation>Tamanho pedido: %1</translation>
+    </message>
+    <message>
+        <source>did not fit: smallest copy %1 delivered</source>
+        <translation>não coube: entregue a cópia mais pequena, de %1</translation>
     </message>
 </context>
 <context>
@@ -841,10 +854,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
 </context>
 <context>
     <name>RefusedFilesNotice</name>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
     <message numerus="yes">
         <source>not a PDF: %n</source>
         <translation>
@@ -918,6 +927,83 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>
             <numerusform>nome ilegível: %n</numerusform>
             <numerusform>nomes ilegíveis: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>já não existe</translation>
+    </message>
+    <message>
+        <source>not a PDF (a JPEG image)</source>
+        <translation>não é um PDF (uma imagem JPEG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a PNG image)</source>
+        <translation>não é um PDF (uma imagem PNG)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a GIF image)</source>
+        <translation>não é um PDF (uma imagem GIF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a TIFF image)</source>
+        <translation>não é um PDF (uma imagem TIFF)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a BMP image)</source>
+        <translation>não é um PDF (uma imagem BMP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a WebP image)</source>
+        <translation>não é um PDF (uma imagem WebP)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a ZIP archive or an office document)</source>
+        <translation>não é um PDF (um arquivo ZIP ou um documento de escritório)</translation>
+    </message>
+    <message>
+        <source>not a PDF (a text file)</source>
+        <translation>não é um PDF (um ficheiro de texto)</translation>
+    </message>
+    <message>
+        <source>not a PDF (an empty file)</source>
+        <translation>não é um PDF (um ficheiro vazio)</translation>
+    </message>
+    <message>
+        <source>Close the notice of files not added</source>
+        <translation>Fechar o aviso de ficheiros não adicionados</translation>
+    </message>
+    <message>
+        <source>List the files not added</source>
+        <translation>Listar os ficheiros não adicionados</translation>
+    </message>
+    <message numerus="yes">
+        <source>not a regular file: %n</source>
+        <translation>
+            <numerusform>não é um ficheiro normal: %n</numerusform>
+            <numerusform>não são ficheiros normais: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>folders: %n</source>
+        <translation>
+            <numerusform>pasta: %n</numerusform>
+            <numerusform>pastas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no longer there: %n</source>
+        <translation>
+            <numerusform>já não existe: %n</numerusform>
+            <numerusform>já não existem: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1174,6 +1260,13 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>%1 % smaller</source>
         <translation>%1 % menor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n did not fit</source>
+        <translation>
+            <numerusform>%n não coube</numerusform>
+            <numerusform>%n não couberam</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "documents/FileItem.h"
 #include "engine/CompressSetting.h"
+#include "engine/FitSearch.h"
+#include "engine/GSCompressor.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -121,6 +123,9 @@ void TestFileItem::taskResultDecidesProcessed_data()
     QTest::newRow("interpreter error") << QList<int> { -100 } << false;
     QTest::newRow("failure after success") << QList<int> { 0, 2 } << false;
     QTest::newRow("success after failure") << QList<int> { -4, 0 } << true;
+    // The smallest copy went out though it missed its size: the same size would only deliver it again.
+    QTest::newRow("copy over its size") << QList<int> { int(FitSearch::DoesNotFit) } << true;
+    QTest::newRow("stopped") << QList<int> { int(GSCompressor::Stopped) } << false;
 }
 
 void TestFileItem::taskResultDecidesProcessed()

@@ -2,6 +2,7 @@
 #include "documents/FileItemList.h"
 #include "documents/RunController.h"
 #include "documents/RunTally.h"
+#include "engine/FitSearch.h"
 #include "engine/GSCompressor.h"
 #include "foundation/LanguageCode.h"
 #include "foundation/ProductConstants.h"
@@ -116,6 +117,12 @@ void TestRunController::summarisesWhatTheRunDid_data()
     QTest::newRow("stopped before anything") << QList<int> { stopped } << 0 << true << "Stopped";
     QTest::newRow("stopped after one") << QList<int> { done, stopped } << 0 << true
                                        << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · stopped";
+    // A copy that missed its size went out: it counts among the files and their saving, and is named apart.
+    const int overSize = FitSearch::DoesNotFit;
+    QTest::newRow("one over its size") << QList<int> { done, overSize } << 0 << false
+                                       << "2 files · 3.9 KiB → 2.92 KiB · 25 % smaller · 1 did not fit";
+    QTest::newRow("only over its size") << QList<int> { overSize, failed } << 0 << false
+                                        << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · 1 did not fit · 1 failed";
     QTest::newRow("stopped after a failure")
         << QList<int> { failed, stopped } << 2 << true << "1 failed · 2 locked, not compressed · stopped";
 }

@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace MainWindowDriver;
@@ -56,6 +59,8 @@ private slots:
     void refusedFilesAreCountedInANotice();
     void unreadableNamesAreNamedInTheNotice_data();
     void unreadableNamesAreNamedInTheNotice();
+    void refusalsSayWhatTheFileIs_data();
+    void refusalsSayWhatTheFileIs();
     void compressWaitsForRowsBeingChecked();
     void rowsBuildTheirSettingsDialogWhenFirstOpened();
     void onlyRowsInViewHaveWidgets();
@@ -268,6 +273,62 @@ void TestAddingFiles::refusedFilesAreCountedInANotice()
     MainWindow::instance()->addFileRows({ m_work->filePath("notes.txt") });
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->text(), QString("Files not added: 1 (not a PDF: 1)"));
+}
+
+void TestAddingFiles::refusalsSayWhatTheFileIs_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a folder handed over") << "folder";
+    QTest::newRow("files named one by one") << "named";
+}
+
+// A photo named like a document, a FIFO and a folder named "x.pdf" are refused as what they are, and
+// everything in a folder that is not listed is counted and named; the list of them is one step away.
+void TestAddingFiles::refusalsSayWhatTheFileIs()
+{
+    QFETCH(QString, way);
+    const QString good = copies(1).first();
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(m_work->filePath("photo.pdf"), "JPG"));
+    QVERIFY(::mkfifo(QFile::encodeName(m_work->filePath("pipe.pdf")).constData(), 0600) == 0);
+    QVERIFY(QDir(m_work->path()).mkdir("x.pdf"));
+    QFile notes(m_work->filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("minutes\n") > 0);
+    notes.close();
+
+    if (way == "folder") {
+        MainWindow::instance()->addPaths({ m_work->path() });
+    } else {
+        MainWindow::instance()->addFileRows({ good, m_work->filePath("photo.pdf"), m_work->filePath("pipe.pdf"),
+            m_work->filePath("x.pdf"), m_work->filePath("notes.txt") });
+    }
+    QVERIFY(waitUntilAdded());
+    QCOMPARE(rowCount(), 1);
+    QCOMPARE(items()->at(0)->filePath(), good);
+    RefusedFilesNotice* shown = MainWindow::instance()->refusedFilesNotice();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), QString("Files not added: 4 (not a PDF: 2, not a regular file: 1, folder: 1)"));
+
+    // The real list, shown at once by the one click on the bar.
+    QStringList listed;
+    QTimer::singleShot(0, this, [&listed]() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog != nullptr);
+        auto* details = dialog->findChild<QPlainTextEdit*>("details");
+        QVERIFY(details != nullptr && details->isVisible());
+        listed = details->toPlainText().split('\n');
+        dialog->close();
+    });
+    click(shown->findChild<QAbstractButton*>("btn_notice_details"));
+    QStringList named;
+    for (const QString& line : qAsConst(listed)) {
+        named << QFileInfo(line.section(": ", 0, 0)).fileName() + ": " + line.section(": ", 1);
+    }
+    std::sort(named.begin(), named.end());
+    QCOMPARE(named,
+        QStringList({ "notes.txt: not a PDF", "photo.pdf: not a PDF (a JPEG image)", "pipe.pdf: not a regular file",
+            "x.pdf: a folder" }));
 }
 
 void TestAddingFiles::unreadableNamesAreNamedInTheNotice_data()

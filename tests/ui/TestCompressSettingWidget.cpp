@@ -7,6 +7,7 @@
 #include "ui/TargetSizeSpinBox.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,10 @@ private slots:
     void applyToAllReachesEveryDialog();
     void fitUnderIsStoredRestoredAndAppliedToAll_data();
     void fitUnderIsStoredRestoredAndAppliedToAll();
+    void targetBelowTheSmallestIsRefused_data();
+    void targetBelowTheSmallestIsRefused();
+    void opensOnTheTickedOption_data();
+    void opensOnTheTickedOption();
     void targetSizesReadAsTheBoxShowsThem_data();
     void targetSizesReadAsTheBoxShowsThem();
     void storedValuesOutOfRange_data();
@@ -338,7 +343,7 @@ void TestCompressSettingWidget::fitUnderIsStoredRestoredAndAppliedToAll_data()
     QTest::newRow("kilobytes") << "800 KiB" << qint64(800) * 1024 << "800 KiB";
     QTest::newRow("half a megabyte shows in kilobytes") << "0.5 M" << qint64(512) * 1024 << "512 KiB";
     QTest::newRow("a number alone is in the unit shown") << "3" << (qint64(3) << 20) << "3.0 MiB";
-    QTest::newRow("below the smallest target") << "1 KB" << CompressSetting::minimumTargetSize << "10 KiB";
+    QTest::newRow("the smallest target") << "10 KB" << CompressSetting::minimumTargetSize << "10 KiB";
 }
 
 void TestCompressSettingWidget::fitUnderIsStoredRestoredAndAppliedToAll()
@@ -381,6 +386,91 @@ void TestCompressSettingWidget::fitUnderIsStoredRestoredAndAppliedToAll()
     auto* laterSize = later->findChild<QAbstractSpinBox*>("spinBox_targetSize");
     QVERIFY(laterSize->isEnabled());
     QCOMPARE(laterSize->text(), shownText);
+}
+
+void TestCompressSettingWidget::targetBelowTheSmallestIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("confirmedBy");
+
+    QTest::newRow("OK") << "1 KB"
+                        << "ok";
+    QTest::newRow("Enter") << "5 KB"
+                           << "enter";
+    QTest::newRow("leaving the field, then OK") << "0"
+                                                << "tab";
+    QTest::newRow("just below, in megabytes") << "0.009 MB"
+                                              << "ok";
+}
+
+// A size below the smallest is said to be so where it was typed, with the smallest named; it is never
+// raised to the smallest without a word, and the dialog stays open until the size is one allowed.
+void TestCompressSettingWidget::targetBelowTheSmallestIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, confirmedBy);
+
+    const auto dialog = makeDialog();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    choose(*dialog, "btn_fit");
+    auto* size = dialog->findChild<QAbstractSpinBox*>("spinBox_targetSize");
+    auto* refusal = dialog->findChild<QLabel*>("label_targetRefused");
+    QVERIFY(refusal != nullptr);
+    QVERIFY(refusal->isHidden());
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(size, typed);
+    QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), QString("At least 10 KiB"));
+    QCOMPARE(size->accessibleDescription(), QString("At least 10 KiB"));
+
+    if (confirmedBy == "enter") {
+        QTest::keyClick(size, Qt::Key_Return);
+    } else {
+        if (confirmedBy == "tab") {
+            QTest::keyClick(size, Qt::Key_Tab);
+            QVERIFY(!size->hasFocus());
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btn_ok"), Qt::LeftButton);
+    }
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(size->text(), typed);
+    QVERIFY(refusal->isVisible());
+    QVERIFY(size->hasFocus());
+    QCOMPARE(storedChoice(), qMakePair(-1, -1));
+
+    // A size allowed takes the message away and is accepted as typed.
+    QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(size, "12 KB");
+    QVERIFY(refusal->isHidden());
+    clickOk(*dialog);
+    QCOMPARE(dialog->currentSetting().targetSize, qint64(12) * 1024);
+}
+
+void TestCompressSettingWidget::opensOnTheTickedOption_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("small") << int(High) << "btn_high";
+    QTest::newRow("large") << int(Low) << "btn_low";
+    QTest::newRow("custom") << int(Custom) << "btn_custom";
+    QTest::newRow("fit under") << int(FitUnder) << "btn_fit";
+}
+
+// The keyboard starts on the choice in force, whatever it is, not on the first option of the dialog.
+void TestCompressSettingWidget::opensOnTheTickedOption()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, focused);
+
+    storeChoice(mode, 5);
+    CompressSettingWidget dialog(nullptr);
+    dialog.loadSetting();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 void TestCompressSettingWidget::targetSizesReadAsTheBoxShowsThem_data()

@@ -10,6 +10,7 @@
 #include "support/UrlRecorder.h"
 #include "ui/CRotateLabel.h"
 #include "ui/ModalDialogs.h"
+#include "ui/TargetSizeSpinBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -385,8 +386,9 @@ void TestCompressionRun::applyToAllResetsDoneRows()
     QVERIFY(widget<QLabel>("label_runStatus")->isHidden());
 }
 
-// Rows say the size they fit under; one that cannot get there shows both sizes, counts as failed and
-// still offers the smallest copy it delivered.
+// Rows say the size they fit under. One that cannot get there says so in a mark of its own, neither
+// success nor failure, offers the smallest copy it delivered, is counted apart and is done: the next
+// Compress does not deliver it once more.
 void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
 {
     QVERIFY(addDocuments(m_documents.path(), { "scan.pdf", "tiny.pdf" }));
@@ -408,16 +410,35 @@ void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
 
     ModalDialogs::setExecAnswer(nullptr);
     compressAndWait();
-    const QString missed = rowChild<QLabel>(0, "label_3")->text() + rowChild<QLabel>(0, "label_3")->toolTip();
-    QVERIFY2(missed.contains("Smallest possible: ") && missed.contains(", over 10 KiB"), qPrintable(missed));
-    QVERIFY(rowChild<QWidget>(0, "btn_convert_finished")->isEnabled());
     QCOMPARE(row(0)->item()->resultCode(), int(FitSearch::DoesNotFit));
-    QVERIFY(QFileInfo(row(0)->item()->outputPath()).size() > 10 * 1024);
-    // The tiny document fits as it is.
+    const qint64 delivered = QFileInfo(row(0)->item()->outputPath()).size();
+    QVERIFY(delivered > 10 * 1024);
+    const QString reason = rowChild<QLabel>(0, "label_reason")->text();
+    QCOMPARE(reason, QString("did not fit: smallest copy %1 delivered").arg(TargetSizeSpinBox::sizeText(delivered)));
+    QVERIFY(rowChild<QLabel>(0, "label_reason")->isVisible());
+    auto* mark = rowChild<QPushButton>(0, "btn_convert_finished");
+    QVERIFY(mark->isVisible() && mark->isEnabled());
+    QCOMPARE(mark->property("outcome").toString(), QString("notFitting"));
+    QVERIFY(mark->toolTip().contains("10 KiB"));
+    // The tiny document fits as it is, and its mark is the plain success mark.
     QCOMPARE(row(1)->item()->resultCode(), int(GSCompressor::Success));
     QVERIFY(QFileInfo(row(1)->item()->outputPath()).size() <= 10 * 1024);
-    QVERIFY(widget<QLabel>("label_runStatus")->text().contains("1 failed"));
+    QVERIFY(rowChild<QPushButton>(1, "btn_convert_finished")->property("outcome").toString().isEmpty());
+    const QString summary = widget<QLabel>("label_runStatus")->text();
+    QVERIFY2(summary.contains(" → ") && summary.endsWith(" · 1 did not fit"), qPrintable(summary));
     QCOMPARE(filesIn(m_output->path()), QStringList({ "scan.pdf", "tiny.pdf" }));
+
+    // Both are done: Compress asks whether to compress them again, and a "no" delivers nothing more.
+    QStringList asked;
+    ModalDialogs::setQuestionAnswer([&asked](QWidget*, const QString& title, const QString&, const QString&) {
+        asked << title;
+        return false;
+    });
+    click("btn_compress");
+    QCOMPARE(asked, QStringList { "Compress Again" });
+    QVERIFY(MainWindow::instance()->isIdle());
+    QCOMPARE(filesIn(m_output->path()), QStringList({ "scan.pdf", "tiny.pdf" }));
+    QCOMPARE(rowChild<QPushButton>(0, "btn_convert_finished")->property("outcome").toString(), QString("notFitting"));
 }
 
 void TestCompressionRun::unlockedDocumentIsCompressed()

@@ -456,18 +456,32 @@ void TestRunControl::failedMarkNamesTheReason()
     QVERIFY(mark->isVisible());
     QVERIFY(!mark->isEnabled());
     QCOMPARE(mark->toolTip(), reason);
-    // The reason is on the row itself, cut to its column when long, whole in the tooltip.
-    auto* line = rowChild<QLabel>(0, "label_3");
-    QVERIFY(!line->text().isEmpty());
-    QVERIFY(line->text() == reason || line->toolTip().contains(reason.toHtmlEscaped()));
-    QVERIFY(line->text() == reason || line->text().endsWith(QChar(0x2026)));
+    // The reason is on the row itself, whole, on lines of the width of both texts; the setting line gives way.
+    auto* line = rowChild<QLabel>(0, "label_reason");
+    QCOMPARE(line->text(), reason);
+    QVERIFY(line->isVisible());
+    QVERIFY(rowChild<QLabel>(0, "label_3")->isHidden());
 
-    // Every reason is said in the user's language.
-    MultiLanguage::instance()->setLanguage(German);
-    const QString german = mark->toolTip();
-    MultiLanguage::instance()->setLanguage(English);
-    QVERIFY(!german.isEmpty());
-    QVERIFY2(german != reason, qPrintable(german));
+    // Every reason is said in the user's language, and read whole on a row of the narrowest window.
+    MainWindow* window = MainWindow::instance();
+    const int width = window->width();
+    window->resize(500, window->height());
+    QCOMPARE(window->width(), 500);
+    for (const LanguageCode language : { German, French, Spanish, Italian, Japanese, Portuguese, English }) {
+        MultiLanguage::instance()->setLanguage(language);
+        QCoreApplication::processEvents();
+        QVERIFY(!line->text().isEmpty());
+        QVERIFY2(line->heightForWidth(line->width()) <= line->height(),
+            qPrintable(QString("%1 needs %2 px in %3 px: %4")
+                           .arg(language)
+                           .arg(line->heightForWidth(line->width()))
+                           .arg(line->height())
+                           .arg(line->text())));
+        if (language == German) {
+            QVERIFY2(mark->toolTip() != reason, qPrintable(mark->toolTip()));
+        }
+    }
+    window->resize(width, window->height());
     QCOMPARE(mark->toolTip(), reason);
 }
 

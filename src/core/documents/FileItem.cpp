@@ -1,5 +1,6 @@
 #include "documents/FileItem.h"
 
+#include "engine/FitSearch.h"
 #include "engine/GSCompressor.h"
 
 #include <QDebug>
@@ -125,12 +126,15 @@ void FileItem::dismissResultIfSettingChanged()
     dismissResult();
 }
 
+bool FileItem::deliversCopy(int code) { return code == GSCompressor::Success || code == FitSearch::DoesNotFit; }
+
 void FileItem::fileProcessFinished(int code)
 {
     m_inRun = false;
     // A setting changed while the document was compressed leaves the result on show, but the next
-    // Compress takes the document again with the new setting.
-    m_processed = (code == GSCompressor::Success) && !resultSettingDiffers();
+    // Compress takes the document again with the new setting. A copy that missed its size is done
+    // too: compressing it again with the same size would only deliver the same copy once more.
+    m_processed = deliversCopy(code) && !resultSettingDiffers();
     if (code == GSCompressor::Stopped) {
         // Neither done nor failed: the document waits for the next Compress, and its row says why.
         markPending();

@@ -46,6 +46,9 @@ public:
     bool isChecking() const { return m_checking; }
 
     bool isUnprocessed() const { return !m_processed; }
+    /** Whether a compression that ended with code delivered a copy: a fitting one, or the smallest that missed its
+     * size. */
+    static bool deliversCopy(int code);
     /** Makes the item eligible for the next Compress again. */
     void resetProcessed() { m_processed = false; }
 

@@ -4,9 +4,12 @@
 #include "foundation/FileNameText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QThread>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
     constexpr int maximumInspectionThreads = 4;
@@ -17,6 +20,7 @@ FileItemList::FileItemList(QObject* parent)
 {
     // Listeners may take the refusals queued, or record them (QSignalSpy).
     qRegisterMetaType<FileItemList::Refusal>();
+    qRegisterMetaType<FileContent::Kind>();
     m_inspectors.setMaxThreadCount(inspectionThreadCount());
 }
 
@@ -44,7 +48,7 @@ int FileItemList::inspectionThreadCount() { return qBound(1, QThread::idealThrea
 void FileItemList::addFiles(const QStringList& paths)
 {
     qint32 alreadyListed = 0;
-    qint32 notPdf = 0;
+    QMap<Refusal, qint32> refused;
     QStringList garbled;
     for (const QString& path : paths) {
         if (FileNameText::isGarbled(path)) {
@@ -58,10 +62,10 @@ void FileItemList::addFiles(const QStringList& paths)
             emit fileRefused(Refusal::AlreadyListed, path);
             continue;
         }
-        // A folder named like a document is no document: qpdf cannot read it and its row could never compress.
-        if (!file.isFile() || !file.suffix().contains(QLatin1String("pdf"), Qt::CaseInsensitive)) {
-            ++notPdf;
-            emit fileRefused(Refusal::NotPdf, path);
+        Refusal reason = Refusal::NotPdf;
+        if (refusalOfFile(path, reason)) {
+            ++refused[reason];
+            emit fileRefused(reason, path);
             continue;
         }
         auto item = std::make_unique<PDFFileItem>(path);
@@ -73,13 +77,38 @@ void FileItemList::addFiles(const QStringList& paths)
         ++m_checkingCount;
         startInspection(path, ticket);
     }
-    if (notPdf > 0) {
-        emit filesRefused(Refusal::NotPdf, notPdf);
+    for (auto each = refused.cbegin(); each != refused.cend(); ++each) {
+        emit filesRefused(each.key(), each.value());
     }
     if (alreadyListed > 0) {
         emit filesRefused(Refusal::AlreadyListed, alreadyListed);
     }
     refuseUnreadableNames(garbled);
+}
+
+// What a path is decides before its name does: a folder or a FIFO named "x.pdf" is still no document,
+// and opening a FIFO would wait for a writer for ever.
+bool FileItemList::refusalOfFile(const QString& path, Refusal& reason)
+{
+    const bool pdfName = QFileInfo(path).suffix().contains(QLatin1String("pdf"), Qt::CaseInsensitive);
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        reason = pdfName ? Refusal::NotFound : Refusal::NotPdf;
+        return true;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        reason = Refusal::Folder;
+        return true;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reason = Refusal::NotRegularFile;
+        return true;
+    }
+    if (!pdfName) {
+        reason = Refusal::NotPdf;
+        return true;
+    }
+    return false;
 }
 
 void FileItemList::refuseUnreadableNames(const QStringList& displayableNames)
@@ -96,13 +125,17 @@ void FileItemList::startInspection(const QString& path, quint64 ticket)
 {
     m_inspectors.start(QRunnable::create([this, path, ticket]() {
         const PdfCheck::Result inspection = PDFFileItem::inspect(path);
+        // A file qpdf cannot open may be no PDF at all, a photo named like one: its first bytes tell.
+        const FileContent::Kind content
+            = inspection.outcome == PdfCheck::Outcome::Unreadable ? FileContent::ofFile(path) : FileContent::Kind::Pdf;
         // Handed to the list's own thread; the destructor waits for every inspection, so this stays valid.
         QMetaObject::invokeMethod(
-            this, [this, ticket, inspection]() { inspectionEnded(ticket, inspection); }, Qt::QueuedConnection);
+            this, [this, ticket, inspection, content]() { inspectionEnded(ticket, inspection, content); },
+            Qt::QueuedConnection);
     }));
 }
 
-void FileItemList::inspectionEnded(quint64 ticket, const PdfCheck::Result& inspection)
+void FileItemList::inspectionEnded(quint64 ticket, const PdfCheck::Result& inspection, FileContent::Kind content)
 {
     const qint32 index = indexOfTicket(ticket);
     if (index < 0) {
@@ -116,8 +149,10 @@ void FileItemList::inspectionEnded(quint64 ticket, const PdfCheck::Result& inspe
         const QString path = m_entries[static_cast<size_t>(index)].item->filePath();
         // The item is no longer checking, so removing it leaves the count alone.
         removeAt(index);
-        emit fileRefused(Refusal::Damaged, path);
-        emit filesRefused(Refusal::Damaged, 1);
+        const bool pdf = content == FileContent::Kind::Pdf || content == FileContent::Kind::Unreadable;
+        const Refusal reason = pdf ? Refusal::Damaged : Refusal::NotPdf;
+        emit fileRefused(reason, path, content);
+        emit filesRefused(reason, 1);
     }
     if (m_checkingCount == 0) {
         emit inspectionFinished();

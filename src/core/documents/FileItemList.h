@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PdfCheck.h"
+#include "foundation/FileContent.h"
 
 #include <QObject>
 #include <QSet>
@@ -27,8 +28,11 @@ public:
     /** Why addFiles() or an inspection turned a file away. */
     enum class Refusal
     {
-        NotPdf, // the name does not say PDF
-        Damaged, // qpdf cannot open it as a PDF
+        NotPdf, // the name does not say PDF, or the content shows it is something else
+        Damaged, // it holds a PDF header, but qpdf cannot open it, or it cannot be read
+        NotRegularFile, // a FIFO, a socket or a device: reading it could wait for ever
+        Folder, // a folder, whatever its name says
+        NotFound, // gone before it could be listed
         AlreadyListed, // the same path is in the list
         UnreadableName, // the name's bytes are no valid text, so the file cannot be opened by it
     };
@@ -68,8 +72,12 @@ signals:
     void itemAboutToBeRemoved(qint32 index);
     /** Files turned away, with the reason: at once for names, after inspection for damaged documents. */
     void filesRefused(FileItemList::Refusal reason, qint32 count);
-    /** One file turned away, by its path: emitted before the count that includes it. */
-    void fileRefused(FileItemList::Refusal reason, const QString& path);
+    /**
+     * One file turned away, by its path, with what it holds when that is known (a file that is not a PDF
+     * inside): emitted before the count that includes it.
+     */
+    void fileRefused(
+        FileItemList::Refusal reason, const QString& path, FileContent::Kind content = FileContent::Kind::Other);
     /** No listed item is being checked any more. */
     void inspectionFinished();
 
@@ -82,7 +90,9 @@ private:
     };
 
     void startInspection(const QString& path, quint64 ticket);
-    void inspectionEnded(quint64 ticket, const PdfCheck::Result& inspection);
+    void inspectionEnded(quint64 ticket, const PdfCheck::Result& inspection, FileContent::Kind content);
+    /** Why the file at path is no document to inspect, judged by what it is rather than by its name. */
+    static bool refusalOfFile(const QString& path, Refusal& reason);
     qint32 indexOfTicket(quint64 ticket) const;
 
     std::vector<Entry> m_entries;

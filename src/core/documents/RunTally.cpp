@@ -1,6 +1,7 @@
 #include "documents/RunTally.h"
 
 #include "documents/FileItem.h"
+#include "engine/FitSearch.h"
 #include "engine/GSCompressor.h"
 
 #include <QStringList>
@@ -19,11 +20,16 @@ void RunTally::record(int code, qint64 bytesBefore, qint64 bytesAfter)
     if (code == GSCompressor::Stopped) {
         return; // neither done nor failed: the row is pending again
     }
-    if (code != GSCompressor::Success) {
+    if (!FileItem::deliversCopy(code)) {
         ++m_failed;
         return;
     }
-    ++m_succeeded;
+    // A copy over its size still went out and saved what it saved; the summary names it apart.
+    if (code == FitSearch::DoesNotFit) {
+        ++m_notFitting;
+    } else {
+        ++m_succeeded;
+    }
     m_bytesBefore += bytesBefore;
     m_bytesAfter += bytesAfter;
 }
@@ -39,11 +45,15 @@ QString RunTally::progressText() const
 QString RunTally::summary() const
 {
     QStringList parts;
-    if (m_succeeded > 0 || (m_failed == 0 && !m_stopped)) {
-        parts << tr("%n file(s)", nullptr, m_succeeded);
+    const int delivered = m_succeeded + m_notFitting;
+    if (delivered > 0 || (m_failed == 0 && !m_stopped)) {
+        parts << tr("%n file(s)", nullptr, delivered);
     }
-    if (m_succeeded > 0) {
+    if (delivered > 0) {
         parts << savingText();
+    }
+    if (m_notFitting > 0) {
+        parts << tr("%n did not fit", nullptr, m_notFitting);
     }
     if (m_failed > 0) {
         parts << tr("%n failed", nullptr, m_failed);

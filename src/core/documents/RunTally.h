@@ -26,6 +26,10 @@ public:
     int total() const { return m_total; }
     int succeeded() const { return m_succeeded; }
     int failed() const { return m_failed; }
+    /** Documents whose smallest copy went out but is larger than the size asked for. */
+    int notFitting() const { return m_notFitting; }
+    /** The bytes the delivered copies saved so far. */
+    qint64 bytesSaved() const { return m_bytesBefore - m_bytesAfter; }
     bool isStopped() const { return m_stopped; }
 
     /** The status line while the run goes: which document it is at, or that it is stopping. */
@@ -40,6 +44,7 @@ private:
     int m_started = 0;
     int m_succeeded = 0;
     int m_failed = 0;
+    int m_notFitting = 0;
     int m_locked = 0;
     qint64 m_bytesBefore = 0;
     qint64 m_bytesAfter = 0;

@@ -14,11 +14,6 @@ namespace {
         return !path.isEmpty() && path.size() <= CommandLinePaths::maximumLength && !path.contains(QChar(0));
     }
 
-    bool hasPdfSuffix(const QString& path)
-    {
-        return QFileInfo(path).suffix().contains(QLatin1String("pdf"), Qt::CaseInsensitive);
-    }
-
     void addFolder(const QString& folder, CommandLinePaths::Documents& documents)
     {
         QStringList found;
@@ -29,14 +24,12 @@ namespace {
                 break;
             }
             const QByteArray& name = entry.name;
-            const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
-            if (!hasPdfSuffix(path)) {
-                continue;
-            }
+            // Everything else in the folder goes to the list too, which refuses it with its reason: a
+            // folder, a FIFO or a photo is counted and named, never passed over in silence.
             if (!FileNameText::isRepresentable(name)) {
                 unreadable << folder + QLatin1Char('/') + FileNameText::displayable(name);
-            } else if (QFileInfo(path).isFile()) {
-                found << path;
+            } else {
+                found << folder + QLatin1Char('/') + QFile::decodeName(name);
             }
         }
         documents.paths << found;

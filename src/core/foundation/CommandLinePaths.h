@@ -29,13 +29,13 @@ namespace CommandLinePaths {
     struct Documents
     {
         QStringList paths;
-        /** Files in a folder whose name says PDF but is no valid text, shown with \xNN for its bytes. */
+        /** Entries of a folder whose name is no valid text, shown with \xNN for its bytes. */
         QStringList unreadableNames;
     };
 
     /**
-     * Files stay as they are, a folder gives the files directly in it whose suffix says PDF, in name
-     * order; everything else stays as it is, for the list to refuse with a reason.
+     * Files stay as they are, a folder gives every entry directly in it, in name order, for the list to
+     * take the PDFs and refuse everything else with its reason.
      */
     Documents documentsIn(const QStringList& absolutePaths);
 } // namespace CommandLinePaths

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QToolTip>
 
 CompressSettingWidget::CompressSettingWidget(QWidget* parent)
@@ -33,6 +34,15 @@ CompressSettingWidget::CompressSettingWidget(QWidget* parent, const CompressSett
     m_modeGroup->addButton(m_ui->btn_custom, Custom);
     m_modeGroup->addButton(m_ui->btn_fit, FitUnder);
     m_ui->spinBox_targetSize->setAccessibleName(tr("Size to fit under"));
+    // Said beside the field while what it holds is below the smallest size a target may have.
+    m_targetRefusal = new QLabel(this);
+    m_targetRefusal->setObjectName(QStringLiteral("label_targetRefused"));
+    m_targetRefusal->setStyleSheet(QStringLiteral("color: #C0262D;"));
+    m_targetRefusal->hide();
+    m_ui->horizontalLayout_5->insertWidget(
+        m_ui->horizontalLayout_5->indexOf(m_ui->spinBox_targetSize) + 1, m_targetRefusal);
+    connect(m_ui->spinBox_targetSize, &TargetSizeSpinBox::typedTextChanged, this,
+        &CompressSettingWidget::showTargetRefusal);
 
     loadSetting();
 
@@ -85,6 +95,9 @@ void CompressSettingWidget::loadSetting()
     }
     // The slider brings a level outside 1..10 into its range.
     m_ui->customSlider->setValue(setting.level);
+    showTargetRefusal();
+    // The dialog opens on the choice in force, as a group of options does.
+    m_modeGroup->button(mode)->setFocus(Qt::OtherFocusReason);
 }
 
 void CompressSettingWidget::setCustomEnabled(bool enabled)
@@ -94,8 +107,28 @@ void CompressSettingWidget::setCustomEnabled(bool enabled)
     m_ui->sliderLabel1->setEnabled(enabled);
 }
 
+void CompressSettingWidget::showTargetRefusal()
+{
+    TargetSizeSpinBox* size = m_ui->spinBox_targetSize;
+    const bool refused = size->isBelowMinimum();
+    m_targetRefusal->setText(tr("At least %1").arg(TargetSizeSpinBox::sizeText(CompressSetting::minimumTargetSize)));
+    m_targetRefusal->setVisible(refused);
+    size->setAccessibleDescription(refused ? m_targetRefusal->text() : QString());
+}
+
 void CompressSettingWidget::acceptSetting()
 {
+    TargetSizeSpinBox* size = m_ui->spinBox_targetSize;
+    if (size->isBelowMinimum()) {
+        // The size to fit under is refused where it was typed; any other choice keeps the size it had.
+        if (m_ui->btn_fit->isChecked()) {
+            showTargetRefusal();
+            size->setFocus(Qt::OtherFocusReason);
+            size->selectAll();
+            return;
+        }
+        size->setBytes(m_setting.targetSize);
+    }
     m_setting.mode = m_modeGroup->checkedId();
     m_setting.level = static_cast<quint16>(m_ui->customSlider->value());
     // A size typed but not yet confirmed with Enter counts as chosen.
@@ -124,6 +157,7 @@ void CompressSettingWidget::retranslate()
     m_ui->customSlider->setAccessibleName(tr("Compression level"));
     m_ui->spinBox_targetSize->setAccessibleName(tr("Size to fit under"));
     m_ui->spinBox_targetSize->refreshText();
+    showTargetRefusal();
     showTitle();
     showLevel(m_ui->customSlider->value());
 }

@@ -9,6 +9,7 @@ namespace Ui {
     class CompressSettingWidget;
 }
 class QButtonGroup;
+class QLabel;
 
 /**
  * The modal dialog in which the user picks the compression setting of one row: a preset or a
@@ -51,9 +52,12 @@ private:
     void showLevel(int level);
     /** Gives the buttons room for their texts in the current language. */
     void fitButtons();
+    /** Shows, beside the size to fit under, that a size below the smallest is refused, and which is the smallest. */
+    void showTargetRefusal();
 
     const std::unique_ptr<Ui::CompressSettingWidget> m_ui;
     QButtonGroup* const m_modeGroup; // child of this dialog
+    QLabel* m_targetRefusal = nullptr; // child of this dialog
     CompressSetting m_setting;
     QString m_documentName;
 };

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLocale>
+#include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
@@ -102,11 +103,13 @@ void FileItemWidget::setUpRow()
     }
     // The status line is a quiet third line under the result.
     m_ui->label_3->setStyleSheet(QStringLiteral("color: #4A5A6A; font-size: 11px;"));
+    // Why a compression ended as it did takes the width of both texts, on as many lines as it needs.
+    m_ui->label_reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_ui->label_reason->hide();
     m_ui->label_name->installEventFilter(this);
     m_ui->label_newName->installEventFilter(this);
     m_ui->label_name->setToolTip(literalToolTip(m_item->fileName()));
     elideName();
-    m_ui->label_pages->setVisible(m_item->suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0);
     // Translated texts, the progress and the result all come from the item.
     retranslate();
     showDetails();
@@ -119,7 +122,6 @@ void FileItemWidget::showDetails()
     // ordinary PDF; the item keeps the icon inspection gave it.
     const bool locked = !checking && m_item->isLocked();
     setIconStyle(locked && !m_item->iconName().isEmpty() ? m_item->iconName() : openIconName);
-    showPageCount();
     m_ui->btn_decrypt->setVisible(locked);
     m_ui->btn_compressSetting->setVisible(!checking && !locked);
     // Inspection decides whether the row has a setting to show at all.
@@ -154,22 +156,31 @@ void FileItemWidget::setIconStyle(const QString& iconName)
             .arg(iconName));
 }
 
-void FileItemWidget::showPageCount()
+QString FileItemWidget::pagesText() const
 {
     // A locked document's pages cannot be counted before it is unlocked: a count would be a guess.
     if (m_item->isChecking()) {
-        m_ui->label_pages->setText(tr("Checking…"));
-    } else if (m_item->isLocked()) {
-        m_ui->label_pages->setText(tr("Locked"));
-    } else {
-        m_ui->label_pages->setText(tr("%n Page(s)", nullptr, m_item->pageCount()));
+        return tr("Checking…");
     }
+    if (m_item->isLocked()) {
+        return tr("Locked");
+    }
+    return tr("%n Page(s)", nullptr, m_item->pageCount());
+}
+
+// A row that gives a reason has its size and pages on one line, so that the reason gets two.
+void FileItemWidget::showSizeAndPages()
+{
+    const bool pages = m_item->suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    const bool oneLine = pages && !reasonText().isEmpty();
+    const QString size = localNumbers(m_item->sizeText());
+    m_ui->label_pages->setText(pagesText());
+    m_ui->label_pages->setVisible(pages && !oneLine);
+    m_ui->label_size->setText(oneLine ? tr("%1 · %2", "size and pages on one line").arg(size, pagesText()) : size);
 }
 
 void FileItemWidget::retranslate()
 {
-    m_ui->label_size->setText(localNumbers(m_item->sizeText()));
-    showPageCount();
     m_ui->btn_decrypt->setToolTip(tr("Unlock the document with its password"));
     m_ui->btn_decrypt->setAccessibleName(m_ui->btn_decrypt->toolTip());
     m_ui->btn_compressSetting->setToolTip(tr("Compression settings"));
@@ -194,7 +205,9 @@ void FileItemWidget::showResultMark()
     const int code = m_item->resultCode();
     MyMarkButton* mark = m_ui->btn_convert_finished;
     if (code == FitSearch::DoesNotFit) {
-        mark->setToolTip(notFittingText() + QLatin1Char('\n') + tr("Show the compressed file in its folder"));
+        mark->setToolTip(notFittingText() + QLatin1Char('\n')
+            + tr("The size asked for: %1").arg(TargetSizeSpinBox::sizeText(m_item->runSetting().targetSize))
+            + QLatin1Char('\n') + tr("Show the compressed file in its folder"));
         return;
     }
     if (code != GSCompressor::Success) {
@@ -284,12 +297,13 @@ void FileItemWidget::showRunState()
     MyMarkButton* mark = m_ui->btn_convert_finished;
     if (m_item->hasResult()) {
         showResultMark();
-        // A copy that does not fit went out all the same: the mark shows it.
-        mark->setEnabled(
-            m_item->resultCode() == GSCompressor::Success || m_item->resultCode() == FitSearch::DoesNotFit);
+        // A copy that does not fit went out all the same: the mark offers it, in a look of its own.
+        mark->setEnabled(FileItem::deliversCopy(m_item->resultCode()));
+        showOutcome(m_item->resultCode() == FitSearch::DoesNotFit ? "notFitting" : "");
     }
     mark->setVisible(m_item->hasResult() && !m_item->isCompressing());
-    mark->setAccessibleName(mark->isEnabled() ? tr("Show the compressed file in its folder") : statusLine());
+    mark->setAccessibleName(mark->isEnabled() ? tr("Show the compressed file in its folder") : reasonText());
+    mark->setAccessibleDescription(mark->isEnabled() ? reasonText() : QString());
     updateAccessibleText();
 }
 
@@ -313,8 +327,14 @@ QString FileItemWidget::statusLine() const
     if (m_item->wasStopped()) {
         return tr("Stopped");
     }
-    if (!m_item->hasResult()) {
-        return settingName();
+    const QString reason = reasonText();
+    return reason.isEmpty() ? settingName() : reason;
+}
+
+QString FileItemWidget::reasonText() const
+{
+    if (m_item->isCompressing() || m_item->wasStopped() || !m_item->hasResult()) {
+        return QString();
     }
     if (m_item->resultCode() == FitSearch::DoesNotFit) {
         return notFittingText();
@@ -332,7 +352,7 @@ QString FileItemWidget::statusLine() const
             return tr("Handed back unchanged, to keep its links and bookmarks.");
         }
     }
-    return settingName();
+    return QString();
 }
 
 QString FileItemWidget::settingName() const
@@ -358,19 +378,49 @@ QString FileItemWidget::settingName() const
 
 QString FileItemWidget::notFittingText() const
 {
-    return tr("Smallest possible: %1, over %2")
-        .arg(localNumbers(m_item->compressedSizeText()), TargetSizeSpinBox::sizeText(m_item->runSetting().targetSize));
+    // Sizes are rounded as the target was given: "69 KB", not "69.08 KB".
+    auto* pdf = qobject_cast<PDFFileItem*>(m_item);
+    const QString size = pdf != nullptr ? TargetSizeSpinBox::sizeText(pdf->compressedSize())
+                                        : localNumbers(m_item->compressedSizeText());
+    return tr("did not fit: smallest copy %1 delivered").arg(size);
 }
 
-// The line shares the column of the new name: a long reason is cut to it, and the tooltip has it whole.
+// The status line shares the column of the new name and is cut to it; a reason gets the width of both
+// columns and wraps, so it is read whole on the row itself.
 void FileItemWidget::showStatusLine()
 {
-    const QString text = statusLine();
+    const QString reason = reasonText();
+    QLabel* reasonLabel = m_ui->label_reason;
+    if (reasonLabel->text() != reason) {
+        reasonLabel->setText(reason);
+        // A failure reads as one; the other reasons are notes about a copy that went out.
+        const bool failed = m_item->hasResult() && !FileItem::deliversCopy(m_item->resultCode());
+        reasonLabel->setStyleSheet(failed ? QStringLiteral("color: #A4262C; font-size: 11px;")
+                                          : QStringLiteral("color: #4A5A6A; font-size: 11px;"));
+    }
+    reasonLabel->setVisible(!reason.isEmpty());
+    reasonLabel->setToolTip(reason.isEmpty() ? QString() : literalToolTip(reason));
+
+    const QString text = reason.isEmpty() ? statusLine() : QString();
     QLabel* label = m_ui->label_3;
     const int width = std::max(m_ui->label_newName->width(), m_ui->label_newName->minimumWidth());
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, width);
     label->setText(shown);
+    label->setVisible(reason.isEmpty());
     label->setToolTip(shown == text ? QString() : literalToolTip(text));
+    showSizeAndPages();
+}
+
+void FileItemWidget::showOutcome(const char* outcome)
+{
+    MyMarkButton* mark = m_ui->btn_convert_finished;
+    if (mark->property("outcome").toByteArray() == outcome) {
+        return;
+    }
+    mark->setProperty("outcome", QByteArray(outcome));
+    // The look of the mark follows the property only once its style is worked out again.
+    mark->style()->unpolish(mark);
+    mark->style()->polish(mark);
 }
 
 QString FileItemWidget::accessibleText() const

@@ -69,7 +69,8 @@ private:
     void showRunState();
     void connectSignals();
     void setIconStyle(const QString& iconName);
-    void showPageCount();
+    QString pagesText() const;
+    void showSizeAndPages();
     void retranslate();
     void elideName();
     void elideNewName();
@@ -77,9 +78,13 @@ private:
     void showSavedShare();
     /** The row's third line: the page being written, or why the last compression ended as it did. */
     QString statusLine() const;
-    /** What a row whose copy does not fit under its size says: both sizes. */
+    /** Why the last compression ended as it did: a failure, a copy over its size, a source handed back. */
+    QString reasonText() const;
+    /** What a row whose copy does not fit under its size says, with the size of the copy delivered. */
     QString notFittingText() const;
     void showStatusLine();
+    /** Gives the result mark the look of an outcome that is neither success nor failure; "" for those two. */
+    void showOutcome(const char* outcome);
     void updateAccessibleText();
     /** The setting the next run gives the document, as the settings dialog names it. */
     QString settingName() const;

@@ -1,10 +1,14 @@
 #include "ui/ModalDialogs.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
     ModalDialogs::FileNamesAnswer& fileNamesAnswer()
@@ -96,8 +100,26 @@ void ModalDialogs::information(QWidget* parent, const QString& title, const QStr
         informationAnswer()(parent, title, text, details);
         return;
     }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setDetailedText(details);
+    // The details show at once, in a field that can be read, selected and copied: no second step to unfold them.
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(&box);
+    auto* summary = new QLabel(text, &box);
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+    auto* list = new QPlainTextEdit(details, &box);
+    list->setObjectName(QStringLiteral("details"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setAccessibleName(text);
+    layout->addWidget(list, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    box.resize(520, 320);
+    list->setFocus(Qt::OtherFocusReason);
     box.exec();
 }
 

@@ -39,7 +39,7 @@ namespace ModalDialogs {
     bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptText);
     /** Pops menu up at globalPosition and returns the chosen action, or null. */
     QAction* popupMenu(QMenu* menu, const QPoint& globalPosition);
-    /** Tells something in a message box, with a list of details the user can unfold. */
+    /** Tells something in a dialog, with a list of details shown at once below it. */
     void information(QWidget* parent, const QString& title, const QString& text, const QString& details);
 
     // Test seams: while an answer is set, it runs in place of the dialog.

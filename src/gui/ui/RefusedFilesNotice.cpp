@@ -36,7 +36,6 @@ RefusedFilesNotice::RefusedFilesNotice(QWidget* parent)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_close->setText(QStringLiteral("✕"));
-    m_close->setAccessibleName(tr("Close"));
     m_close->setCursor(Qt::PointingHandCursor);
 
     auto* layout = new QHBoxLayout(this);
@@ -46,11 +45,11 @@ RefusedFilesNotice::RefusedFilesNotice(QWidget* parent)
     layout->addWidget(m_details, 0, Qt::AlignTop);
     layout->addWidget(m_close, 0, Qt::AlignTop);
     m_details->setCursor(Qt::PointingHandCursor);
-    m_close->setAccessibleName(tr("Close"));
 
     connect(m_details, &QToolButton::clicked, this, &RefusedFilesNotice::showDetails);
     connect(m_close, &QToolButton::clicked, this, &RefusedFilesNotice::dismiss);
     connect(MultiLanguage::instance(), &MultiLanguage::languageChanged, this, &RefusedFilesNotice::retranslate);
+    retranslate();
     hide();
 }
 
@@ -64,10 +63,10 @@ void RefusedFilesNotice::addRefused(FileItemList::Refusal reason, int count)
     show();
 }
 
-void RefusedFilesNotice::addRefusedFile(FileItemList::Refusal reason, const QString& path)
+void RefusedFilesNotice::addRefusedFile(FileItemList::Refusal reason, const QString& path, FileContent::Kind content)
 {
     if (m_files.size() < namesKept) {
-        m_files.append(qMakePair(reason, path));
+        m_files.append(RefusedFile { reason, path, content });
     }
 }
 
@@ -77,7 +76,7 @@ QString RefusedFilesNotice::details() const
 {
     QStringList lines;
     for (const auto& file : m_files) {
-        lines << tr("%1: %2").arg(QDir::toNativeSeparators(file.second), reasonText(file.first));
+        lines << tr("%1: %2").arg(QDir::toNativeSeparators(file.path), reasonText(file));
     }
     int total = 0;
     for (const int count : m_counts) {
@@ -101,26 +100,63 @@ void RefusedFilesNotice::dismiss()
     hide();
 }
 
-QString RefusedFilesNotice::reasonText(FileItemList::Refusal reason)
+QString RefusedFilesNotice::reasonText(const RefusedFile& file)
 {
-    switch (reason) {
+    switch (file.reason) {
     case FileItemList::Refusal::NotPdf:
-        return tr("not a PDF");
+        return notPdfText(file.content);
     case FileItemList::Refusal::Damaged:
         return tr("damaged or unreadable");
     case FileItemList::Refusal::AlreadyListed:
         return tr("already in the list");
     case FileItemList::Refusal::UnreadableName:
         return tr("its name is not valid text and cannot be opened");
+    case FileItemList::Refusal::NotRegularFile:
+        return tr("not a regular file");
+    case FileItemList::Refusal::Folder:
+        return tr("a folder");
+    case FileItemList::Refusal::NotFound:
+        return tr("no longer there");
     }
     return QString();
 }
 
+QString RefusedFilesNotice::notPdfText(FileContent::Kind content)
+{
+    switch (content) {
+    case FileContent::Kind::JpegImage:
+        return tr("not a PDF (a JPEG image)");
+    case FileContent::Kind::PngImage:
+        return tr("not a PDF (a PNG image)");
+    case FileContent::Kind::GifImage:
+        return tr("not a PDF (a GIF image)");
+    case FileContent::Kind::TiffImage:
+        return tr("not a PDF (a TIFF image)");
+    case FileContent::Kind::BmpImage:
+        return tr("not a PDF (a BMP image)");
+    case FileContent::Kind::WebpImage:
+        return tr("not a PDF (a WebP image)");
+    case FileContent::Kind::ZipArchive:
+        return tr("not a PDF (a ZIP archive or an office document)");
+    case FileContent::Kind::Text:
+        return tr("not a PDF (a text file)");
+    case FileContent::Kind::Empty:
+        return tr("not a PDF (an empty file)");
+    case FileContent::Kind::Pdf:
+    case FileContent::Kind::Other:
+    case FileContent::Kind::Unreadable:
+        break;
+    }
+    return tr("not a PDF");
+}
+
 void RefusedFilesNotice::retranslate()
 {
-    m_close->setToolTip(tr("Close"));
-    m_close->setAccessibleName(tr("Close"));
+    // Named for what it closes: the window's own Close is another button.
+    m_close->setToolTip(tr("Close the notice of files not added"));
+    m_close->setAccessibleName(m_close->toolTip());
     m_details->setText(tr("Details…"));
+    m_details->setAccessibleName(tr("List the files not added"));
     int total = 0;
     QStringList reasons;
     for (auto each = m_counts.cbegin(); each != m_counts.cend(); ++each) {
@@ -137,6 +173,15 @@ void RefusedFilesNotice::retranslate()
             break;
         case FileItemList::Refusal::UnreadableName:
             reasons << tr("unreadable name: %n", nullptr, each.value());
+            break;
+        case FileItemList::Refusal::NotRegularFile:
+            reasons << tr("not a regular file: %n", nullptr, each.value());
+            break;
+        case FileItemList::Refusal::Folder:
+            reasons << tr("folders: %n", nullptr, each.value());
+            break;
+        case FileItemList::Refusal::NotFound:
+            reasons << tr("no longer there: %n", nullptr, each.value());
             break;
         }
     }

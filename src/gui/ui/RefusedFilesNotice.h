@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QMap>
-#include <QPair>
 #include <QVector>
 
 class QLabel;
@@ -25,7 +24,8 @@ public:
     /** Counts count more files refused for reason and shows the notice. */
     void addRefused(FileItemList::Refusal reason, int count);
     /** Remembers the name of one refused file for the details; a bounded number are kept. */
-    void addRefusedFile(FileItemList::Refusal reason, const QString& path);
+    void addRefusedFile(
+        FileItemList::Refusal reason, const QString& path, FileContent::Kind content = FileContent::Kind::Other);
     QString text() const;
     /** Each refused file on a line of its own: its name and why it was not added. */
     QString details() const;
@@ -38,11 +38,20 @@ public slots:
 
 private:
     void retranslate();
-    static QString reasonText(FileItemList::Refusal reason);
+    struct RefusedFile
+    {
+        FileItemList::Refusal reason;
+        QString path;
+        FileContent::Kind content;
+    };
+
+    static QString reasonText(const RefusedFile& file);
+    /** What a file that is no PDF holds instead, as the reason names it. */
+    static QString notPdfText(FileContent::Kind content);
 
     QLabel* const m_label; // child of this notice
     QToolButton* const m_details; // child of this notice
     QToolButton* const m_close; // child of this notice
     QMap<FileItemList::Refusal, int> m_counts;
-    QVector<QPair<FileItemList::Refusal, QString>> m_files;
+    QVector<RefusedFile> m_files;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/CompressSetting.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -38,6 +39,7 @@ TargetSizeSpinBox::TargetSizeSpinBox(QWidget* parent)
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setAccelerated(true);
     setBytes(CompressSetting::defaultTargetSize);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TargetSizeSpinBox::typedTextChanged);
 }
 
 qint64 TargetSizeSpinBox::bytes() const { return qRound64(value() * 1024.0); }
@@ -55,6 +57,32 @@ QString TargetSizeSpinBox::sizeText(qint64 bytes)
         return shown.toString(tenths / 10.0, 'f', whole ? 0 : 1) + QLatin1Char(' ') + megabyteUnit();
     }
     return shown.toString(qRound(kilobytes)) + QLatin1Char(' ') + kilobyteUnit();
+}
+
+bool TargetSizeSpinBox::isBelowMinimum() const
+{
+    const double kilobytes = kilobytesOf(lineEdit()->text());
+    return kilobytes >= 0 && kilobytes < minimum();
+}
+
+// Leaving the field would have Qt put the smallest size in place of the one typed.
+void TargetSizeSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    if (isBelowMinimum()) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+// Enter would raise the size, and then accept the dialog with it.
+void TargetSizeSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isBelowMinimum()) {
+        event->accept();
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
 }
 
 void TargetSizeSpinBox::refreshText() { lineEdit()->setText(textFromValue(value())); }

@@ -27,10 +27,24 @@ public:
      */
     static QString sizeText(qint64 bytes);
 
+    /**
+     * The text names a size below the smallest a target may have. Such a size is refused where it was
+     * typed: it stays as it is, and is never raised to the smallest without a word.
+     */
+    bool isBelowMinimum() const;
+
     void stepBy(int steps) override;
     QString textFromValue(double kilobytes) const override;
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& position) const override;
+
+signals:
+    /** The text in the field changed, by typing too: the box itself reports a size only once it is confirmed. */
+    void typedTextChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /** The kilobytes text stands for, or a negative number when it is no size. */
