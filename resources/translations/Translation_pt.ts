@@ -358,7 +358,7 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>At least %1</source>
-        <translation>Pelo menos %1</translation>
+        <translation>Mínimo %1</translation>
     </message>
 </context>
 <context>

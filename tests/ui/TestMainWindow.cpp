@@ -627,7 +627,7 @@ void TestMainWindow::sizesFollowTheLanguage()
     addByDialog({ document("report.pdf") });
     QLabel* size = rowChild<QLabel>(0, "label_size");
     const QString english = size->text();
-    QVERIFY2(english.contains(QRegularExpression("^\\d+\\.\\d+ [KMG]B$")), qPrintable(english));
+    QVERIFY2(english.contains(QRegularExpression("^\\d+\\.\\d+ [KMG]iB$")), qPrintable(english));
     MultiLanguage::instance()->setLanguage(German);
     const QString german = size->text();
     MultiLanguage::instance()->setLanguage(French);
