@@ -43,7 +43,7 @@ if grep -Eq '/(Test[A-Za-z]*|lib[a-z_]*\.a|include/.*)$' <<<"$files"; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libgs10 libqpdf29 libpoppler-cpp0v5 libdeflate0 libturbojpeg0 libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libqt5dbus5; do
+for package in libgs10 libqpdf29 libpoppler-cpp0v5 libdeflate0 libturbojpeg0 libimagequant0 libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libqt5dbus5; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends does not name $package: $depends"
 done
 

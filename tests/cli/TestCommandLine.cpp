@@ -991,7 +991,8 @@ void TestCommandLine::versionNamesTheLicenceAndTheLibraries()
     QVERIFY(result.lines.at(2).contains("https://www.gnu.org/licenses/agpl-3.0.html"));
     const QString& libraries = result.lines.at(5);
     QVERIFY2(libraries.startsWith(librariesLine), qPrintable(libraries));
-    for (const char* library : { "Qt", "Ghostscript", "Poppler", "qpdf", "zlib", "libdeflate", "libjpeg-turbo" }) {
+    for (const char* library :
+        { "Qt", "Ghostscript", "Poppler", "qpdf", "zlib", "libdeflate", "libjpeg-turbo", "libimagequant" }) {
         QVERIFY2(QRegularExpression(
                      QStringLiteral("\\b%1 \\d+\\.\\d+[.\\d]* \\([-.\\w]+( (OR|AND) [-.\\w]+)*\\)").arg(library))
                      .match(libraries)

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <jconfig.h>
 #include <libdeflate.h>
+#include <libimagequant.h>
 #include <qpdf/QPDF.hh>
 #include <zlib.h>
 
@@ -27,6 +28,9 @@ QVector<LinkedLibrary> LinkedLibraries::all()
                 .arg(LIBJPEG_TURBO_VERSION_NUMBER / 1000 % 1000)
                 .arg(LIBJPEG_TURBO_VERSION_NUMBER % 1000),
             QStringLiteral("IJG AND BSD-3-Clause AND Zlib") },
+        // The picture pass reduces screenshots to a palette with it; its version number reads 21600 for 2.17.0
+        // (an upstream quirk), so the version is the text it was built with.
+        { QStringLiteral("libimagequant"), QStringLiteral(LIQ_VERSION_STRING), QStringLiteral("GPL-3.0-or-later") },
     };
 }
 

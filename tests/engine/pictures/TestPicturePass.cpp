@@ -70,6 +70,7 @@ private slots:
     void aDamagedPictureFailsOnlyItself();
     void turnsDevicePicturesGreyAndKeepsProfiles();
     void keepsFlatGraphicsWithoutLoss();
+    void keepsScreenshotsAtTheirResolution();
     void writesNothingWhenNoPictureShrinks();
     void keepsTheProtectionAndThePicturesEntries();
 
@@ -337,6 +338,46 @@ void TestPicturePass::keepsFlatGraphicsWithoutLoss()
     StoredPicture shrunk = pictureNamed(path("chart-shrunk.pdf"), "Chart");
     QCOMPARE(shrunk.filter, std::string("/FlateDecode"));
     QVERIFY(shrunk.decoded.samples == chart.samples);
+}
+
+void TestPicturePass::keepsScreenshotsAtTheirResolution()
+{
+    // Flat areas with smoothed edges: hundreds of colours, yet Flate stores them in a few percent of their samples.
+    Picture screenshot = flatGraphic(1200, 800, 3);
+    for (int y = 0; y < screenshot.height; ++y) {
+        for (int x = 0; x < screenshot.width; ++x) {
+            if ((y / 8) % 6 == 0 && x % 100 < 70) {
+                unsigned char* pixel = screenshot.samples.data() + (size_t(y) * screenshot.width + x) * 3;
+                pixel[0] = static_cast<unsigned char>(x % 256);
+                pixel[1] = static_cast<unsigned char>(x * 3 % 256);
+                pixel[2] = static_cast<unsigned char>(255 - y % 256);
+            }
+        }
+    }
+    QPDF pdf;
+    start(pdf);
+    // At 240 dpi: a photo would be resampled to 150.
+    drawOnPage(pdf, addFlateImage(pdf, screenshot, "/Name /Screen"), 5, 800.0 / 240);
+    QVERIFY(write(pdf, path("screen.pdf")));
+    const StoredPicture before = pictureNamed(path("screen.pdf"), "Screen");
+    QVERIFY(before.stored.size() * 8 < screenshot.samples.size());
+
+    const PicturePass::Result result
+        = PicturePass::shrinkPictures(path("screen.pdf"), {}, path("screen-shrunk.pdf"), PicturePolicy::forLevel(5));
+    QCOMPARE(result.outcome, PicturePass::Outcome::Written);
+    StoredPicture shrunk = pictureNamed(path("screen-shrunk.pdf"), "Screen");
+    QCOMPARE(shrunk.width, 1200);
+    QCOMPARE(shrunk.height, 800);
+    QVERIFY(shrunk.stored.size() < before.stored.size());
+    QPDFObjectHandle colourSpace = shrunk.dictionary.getKey("/ColorSpace");
+    if (colourSpace.isArray()) {
+        // A palette over the picture's own colours.
+        QVERIFY(colourSpace.getArrayItem(0).isNameAndEquals("/Indexed"));
+        QVERIFY(colourSpace.getArrayItem(1).isNameAndEquals("/DeviceRGB"));
+    } else {
+        QVERIFY(shrunk.decoded.isValid());
+        QVERIFY(PictureSsim::of(screenshot, shrunk.decoded) >= 0.97);
+    }
 }
 
 void TestPicturePass::writesNothingWhenNoPictureShrinks()

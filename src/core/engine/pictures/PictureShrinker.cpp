@@ -1,9 +1,12 @@
 #include "engine/pictures/PictureShrinker.h"
 
 #include "engine/pictures/JpegQualitySearch.h"
+#include "engine/pictures/PaletteQuantiser.h"
 #include "engine/pictures/Picture.h"
 #include "engine/pictures/PictureResampler.h"
+#include "engine/pictures/PictureSsim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -24,6 +27,11 @@ namespace {
     constexpr long long fewestPixels = 128 * 128;
     // More colours than this, and a picture is a photo or a gradient rather than flat graphics.
     constexpr size_t mostFlatColours = 256;
+    // Lossless data this many times smaller than the samples is drawn, not photographed: a photo's grain
+    // keeps Flate at a half or a third of its samples, a screenshot's flat areas take it far lower.
+    constexpr qint64 graphicsCompression = 8;
+    // The SSIM that JPEG must keep on such graphics, whatever the level: lower, their text and lines blur.
+    constexpr double graphicsSsimFloor = 0.97;
 
     bool isPlainFilter(QPDFObjectHandle name)
     {
@@ -120,6 +128,29 @@ namespace {
         return true;
     }
 
+    /**
+     * What a picture that was not a JPEG holds: few colours (charts, diagrams), which keep every pixel; a
+     * screenshot or a rendered drawing, whose lossless data came out far smaller than its samples, and
+     * whose text and edges JPEG blurs at a photo's quality; or a photo.
+     */
+    PictureShrinker::Kind kindOf(const Picture& picture, qint64 stored)
+    {
+        if (hasFewColours(picture)) {
+            return PictureShrinker::Kind::FewColours;
+        }
+        const bool compressesFar = stored * graphicsCompression < static_cast<qint64>(picture.byteCount());
+        return compressesFar ? PictureShrinker::Kind::Graphics : PictureShrinker::Kind::Photo;
+    }
+
+    /** A palette over base, the picture's own colour space, whose colours palette lists as RGB triplets. */
+    QPDFObjectHandle indexedOver(QPDFObjectHandle base, const std::vector<unsigned char>& palette)
+    {
+        const std::string lookup(palette.begin(), palette.end());
+        return QPDFObjectHandle::newArray({ QPDFObjectHandle::newName("/Indexed"), base,
+            QPDFObjectHandle::newInteger(static_cast<long long>(palette.size() / 3) - 1),
+            QPDFObjectHandle::newString(lookup) });
+    }
+
     qint64 storedLength(QPDFObjectHandle stream)
     {
         const long long length = integerOf(stream.getDict(), "/Length");
@@ -209,30 +240,37 @@ PictureShrinker::Outcome PictureShrinker::shrink(
     int newWidth = original.width;
     int newHeight = original.height;
     targetSize(original, placement, sizeTrusted, newWidth, newHeight);
-    const bool resamples = newWidth != original.width || newHeight != original.height;
-    if (!resamples && !turnsGrey && width * height < fewestPixels) {
+    if (newWidth == original.width && newHeight == original.height && !turnsGrey && width * height < fewestPixels) {
         return Outcome::Kept;
     }
     if (!decode(picture, components, isJpeg, original)) {
         return Outcome::Undecodable;
     }
+    const qint64 stored = storedLength(picture);
+    const Kind kind = isJpeg ? Kind::Photo : kindOf(original, stored);
+    // Resampled, a screenshot's text blurs more than its encoding at the floor would blur it: it keeps its pixels.
+    if (kind == Kind::Graphics) {
+        newWidth = original.width;
+        newHeight = original.height;
+    }
+    const bool resamples = newWidth != original.width || newHeight != original.height;
     Picture shrunk = PictureResampler::averagedTo(original, newWidth, newHeight);
     if (turnsGrey) {
         shrunk = PictureResampler::toGrey(shrunk);
     }
-    std::string data;
-    QPDFObjectHandle filter;
-    QPDFObjectHandle parameters;
-    if (!encode(shrunk, isJpeg, data, filter, parameters)
-        || static_cast<qint64>(data.size()) >= storedLength(picture)) {
+    Encoding encoding;
+    if (!encode(shrunk, kind, isJpeg, encoding) || static_cast<qint64>(encoding.data.size()) >= stored) {
         return Outcome::Kept;
     }
-    picture.replaceStreamData(data, filter, parameters);
+    picture.replaceStreamData(encoding.data, encoding.filter, encoding.parameters);
     dictionary.replaceKey("/Width", QPDFObjectHandle::newInteger(shrunk.width));
     dictionary.replaceKey("/Height", QPDFObjectHandle::newInteger(shrunk.height));
     dictionary.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
     if (turnsGrey) {
         dictionary.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+    }
+    if (!encoding.palette.empty()) {
+        dictionary.replaceKey("/ColorSpace", indexedOver(dictionary.getKey("/ColorSpace"), encoding.palette));
     }
     if (resamples) {
         followWithMask(picture, original.width, original.height, shrunk.width, shrunk.height);
@@ -292,31 +330,42 @@ void PictureShrinker::targetSize(const Picture& decoded, const PicturePlacements
     height = fit(decoded.height, placement.heightInches);
 }
 
-bool PictureShrinker::encode(
-    const Picture& picture, bool wasJpeg, std::string& data, QPDFObjectHandle& filter, QPDFObjectHandle& parameters)
+bool PictureShrinker::encode(const Picture& picture, Kind kind, bool wasJpeg, Encoding& encoding)
 {
-    // Flat graphics keep every pixel; a JPEG stays a JPEG, for its losses are made already.
-    const bool flat = !wasJpeg && hasFewColours(picture);
-    std::string jpeg;
-    if (!flat) {
-        jpeg = JpegQualitySearch::search(m_jpeg, picture, m_policy.ssimFloor).jpeg;
+    const double floor = kind == Kind::Graphics ? std::max(m_policy.ssimFloor, graphicsSsimFloor) : m_policy.ssimFloor;
+    std::vector<Encoding> candidates;
+    if (kind != Kind::FewColours) {
+        std::string jpeg = JpegQualitySearch::search(m_jpeg, picture, floor).jpeg;
+        if (!jpeg.empty()) {
+            candidates.push_back(
+                { std::move(jpeg), QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull(), {} });
+        }
     }
-    std::string flate;
-    if (!wasJpeg || jpeg.empty()) {
-        flate = m_flate.encode(picture);
-    }
-    if (!flate.empty() && (jpeg.empty() || flate.size() <= jpeg.size())) {
-        data = std::move(flate);
-        filter = QPDFObjectHandle::newName("/FlateDecode");
-        parameters = PredictedFlateEncoder::parametersFor(picture);
+    // A JPEG stays a JPEG: its losses are made already, and Flate would only store them at length.
+    if (wasJpeg && !candidates.empty()) {
+        encoding = std::move(candidates.front());
         return true;
     }
-    if (jpeg.empty()) {
+    PaletteQuantiser::Result quantised;
+    if (kind == Kind::Graphics && PaletteQuantiser::quantise(picture, quantised)
+        && PictureSsim::of(picture, quantised.expanded) >= floor) {
+        std::string data = m_flate.encode(quantised.indices);
+        if (!data.empty()) {
+            candidates.push_back({ std::move(data), QPDFObjectHandle::newName("/FlateDecode"),
+                PredictedFlateEncoder::parametersFor(quantised.indices), std::move(quantised.palette) });
+        }
+    }
+    std::string flate = m_flate.encode(picture);
+    if (!flate.empty()) {
+        candidates.push_back({ std::move(flate), QPDFObjectHandle::newName("/FlateDecode"),
+            PredictedFlateEncoder::parametersFor(picture), {} });
+    }
+    if (candidates.empty()) {
         return false;
     }
-    data = std::move(jpeg);
-    filter = QPDFObjectHandle::newName("/DCTDecode");
-    parameters = QPDFObjectHandle::newNull();
+    auto smallest = std::min_element(candidates.begin(), candidates.end(),
+        [](const Encoding& a, const Encoding& b) { return a.data.size() < b.data.size(); });
+    encoding = std::move(*smallest);
     return true;
 }
 

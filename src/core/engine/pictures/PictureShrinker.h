@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <string>
+#include <vector>
 
 struct Picture;
 
@@ -28,6 +29,14 @@ public:
         Kept, // nothing smaller came out: the old data stays
         LeftAlone, // a kind of picture the pass does not touch
         Undecodable, // the data is damaged, larger than allowed or of a codec the pass cannot decode
+    };
+
+    /** What a picture shows, as far as its encoding goes. */
+    enum class Kind
+    {
+        Photo, // JPEG at the policy's SSIM
+        Graphics, // a screenshot or a rendered drawing: its own pixels, as a palette, JPEG or Flate at a high SSIM
+        FewColours, // lossless only
     };
 
     /** What decoding may cost: pictures above either bound are left alone, never decoded. */
@@ -56,9 +65,16 @@ private:
     /** The size picture should have where it is drawn largest. */
     void targetSize(const Picture& decoded, const PicturePlacements::Placement& placement, bool sizeTrusted, int& width,
         int& height) const;
-    /** The smallest encoding of picture into data, filter and parameters; false when none came out. */
-    bool encode(const Picture& picture, bool wasJpeg, std::string& data, QPDFObjectHandle& filter,
-        QPDFObjectHandle& parameters);
+    /** New data for a picture, and how it decodes. */
+    struct Encoding
+    {
+        std::string data;
+        QPDFObjectHandle filter;
+        QPDFObjectHandle parameters;
+        std::vector<unsigned char> palette; // the colours of a palette picture; empty for any other
+    };
+    /** The smallest encoding of picture that keeps its look; false when none came out. */
+    bool encode(const Picture& picture, Kind kind, bool wasJpeg, Encoding& encoding);
     /** Resamples picture's soft mask to width x height when it had the picture's old size; else leaves it. */
     void followWithMask(QPDFObjectHandle picture, int oldWidth, int oldHeight, int width, int height);
 
