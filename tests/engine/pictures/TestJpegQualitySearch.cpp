@@ -9,15 +9,18 @@
 
 using namespace PictureFixtures;
 
+Q_DECLARE_METATYPE(JpegQualitySearch::Measure)
+
 namespace {
-    double ssimOfEncode(const Picture& picture, const std::string& jpeg)
+    double ssimOfEncode(const Picture& picture, const std::string& jpeg,
+        JpegQualitySearch::Measure measure = JpegQualitySearch::Measure::AsSeen)
     {
         JpegCodec codec;
         Picture decoded;
         if (!codec.decode(jpeg, picture.components, qint64(picture.width) * picture.height, decoded)) {
             return -1.0;
         }
-        return PictureSsim::of(picture, decoded);
+        return JpegQualitySearch::ssimOf(picture, decoded, measure);
     }
 
     // Every confirming step the search may take, on top of one encode per halving of the qualities.
@@ -33,37 +36,43 @@ private slots:
     void picksTheLowestQualityThatKeepsTheFloor();
     void confirmsACentreSearchOnTheWholePicture();
     void givesNothingForAFloorNoQualityReaches();
+    void looksPastGrainThatNoPageShows();
 };
 
 void TestJpegQualitySearch::picksTheLowestQualityThatKeepsTheFloor_data()
 {
     QTest::addColumn<int>("components");
     QTest::addColumn<double>("floor");
+    QTest::addColumn<JpegQualitySearch::Measure>("measure");
 
-    QTest::newRow("colour, ebook's look") << 3 << 0.937;
-    QTest::newRow("colour, fine detail kept") << 3 << 0.96;
-    QTest::newRow("grey, small files") << 1 << 0.90;
+    const auto asSeen = JpegQualitySearch::Measure::AsSeen;
+    QTest::newRow("colour, Medium's look") << 3 << 0.955 << asSeen;
+    QTest::newRow("colour, fine detail kept") << 3 << 0.98 << asSeen;
+    QTest::newRow("grey, small files") << 1 << 0.90 << asSeen;
+    QTest::newRow("colour, every pixel") << 3 << 0.94 << JpegQualitySearch::Measure::EveryPixel;
 }
 
 void TestJpegQualitySearch::picksTheLowestQualityThatKeepsTheFloor()
 {
     QFETCH(int, components);
     QFETCH(double, floor);
+    QFETCH(JpegQualitySearch::Measure, measure);
 
     // Small enough to be searched whole: the choice must be exact.
     const Picture picture = photo(320, 240, components);
     JpegCodec codec;
-    const JpegQualitySearch::Result result = JpegQualitySearch::search(codec, picture, floor);
+    const JpegQualitySearch::Result result = JpegQualitySearch::search(codec, picture, floor, measure);
     QVERIFY(!result.jpeg.empty());
     QVERIFY(result.encodes <= mostEncodes);
-    QCOMPARE(ssimOfEncode(picture, result.jpeg), result.ssim);
+    QCOMPARE(ssimOfEncode(picture, result.jpeg, measure), result.ssim);
     QVERIFY2(result.ssim >= floor, qPrintable(QString::number(result.ssim)));
     const auto* chosen
         = std::find(std::begin(JpegQualitySearch::qualities), std::end(JpegQualitySearch::qualities), result.quality);
     QVERIFY(chosen != std::end(JpegQualitySearch::qualities));
     if (chosen != std::begin(JpegQualitySearch::qualities)) {
         const int lower = *(chosen - 1);
-        QVERIFY2(ssimOfEncode(picture, codec.encode(picture, lower)) < floor, qPrintable(QString::number(lower)));
+        QVERIFY2(
+            ssimOfEncode(picture, codec.encode(picture, lower), measure) < floor, qPrintable(QString::number(lower)));
     }
 }
 
@@ -97,6 +106,24 @@ void TestJpegQualitySearch::givesNothingForAFloorNoQualityReaches()
     const JpegQualitySearch::Result result = JpegQualitySearch::search(codec, picture, 0.9999);
     QVERIFY(result.jpeg.empty());
     QVERIFY(result.encodes <= mostEncodes);
+}
+
+void TestJpegQualitySearch::looksPastGrainThatNoPageShows()
+{
+    // A camera's sensor grain: strong noise on every pixel, averaged away at half the resolution.
+    Picture picture = photo(400, 300, 3);
+    unsigned state = 17;
+    for (unsigned char& sample : picture.samples) {
+        state = state * 1103515245u + 12345u;
+        sample = static_cast<unsigned char>(std::clamp(int(sample) + int((state >> 24) % 41) - 20, 0, 255));
+    }
+    JpegCodec codec;
+    const auto everyPixel = JpegQualitySearch::search(codec, picture, 0.955, JpegQualitySearch::Measure::EveryPixel);
+    const auto asSeen = JpegQualitySearch::search(codec, picture, 0.955, JpegQualitySearch::Measure::AsSeen);
+    QVERIFY(!asSeen.jpeg.empty());
+    QVERIFY2(everyPixel.jpeg.empty() || asSeen.quality < everyPixel.quality,
+        qPrintable(QStringLiteral("%1 against %2").arg(asSeen.quality).arg(everyPixel.quality)));
+    QVERIFY(asSeen.jpeg.size() * 2 < picture.samples.size() / 4);
 }
 
 QTEST_GUILESS_MAIN(TestJpegQualitySearch)

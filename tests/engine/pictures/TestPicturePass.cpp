@@ -1,4 +1,5 @@
 #include "PictureFixtures.h"
+#include "engine/pictures/JpegQualitySearch.h"
 #include "engine/pictures/PicturePass.h"
 #include "engine/pictures/PictureResampler.h"
 #include "engine/pictures/PictureSsim.h"
@@ -100,7 +101,7 @@ void TestPicturePass::shrinksAPhotoDrawnAboveTheResolution()
     QCOMPARE(shrunk.filter, std::string("/DCTDecode"));
     QVERIFY(shrunk.stored.size() * 4 < jpeg.size());
     const Picture reference = PictureResampler::averagedTo(decodedJpeg(jpeg, 3), 600, 750);
-    const double ssim = PictureSsim::of(reference, shrunk.decoded);
+    const double ssim = JpegQualitySearch::ssimOf(reference, shrunk.decoded, JpegQualitySearch::Measure::AsSeen);
     QVERIFY2(ssim >= policy.ssimFloor - 0.002, qPrintable(QString::number(ssim)));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/pictures/JpegQualitySearch.h"
 
 #include "engine/pictures/JpegCodec.h"
+#include "engine/pictures/PictureResampler.h"
 #include "engine/pictures/PictureSsim.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ namespace {
     }
 
     /** The SSIM of picture against its own encode at quality; -1 when the encode or its decode failed. */
-    double ssimAt(JpegCodec& codec, const Picture& picture, int quality, std::string& jpeg)
+    double ssimAt(
+        JpegCodec& codec, const Picture& picture, int quality, JpegQualitySearch::Measure measure, std::string& jpeg)
     {
         jpeg = codec.encode(picture, quality);
         Picture decoded;
@@ -37,11 +39,12 @@ namespace {
         if (jpeg.empty() || !codec.decode(jpeg, picture.components, pixels, decoded)) {
             return -1.0;
         }
-        return PictureSsim::of(picture, decoded);
+        return JpegQualitySearch::ssimOf(picture, decoded, measure);
     }
 
     /** The index of the lowest quality whose SSIM on picture reaches floor, by bisection; qualityCount when none. */
-    int lowestPassing(JpegCodec& codec, const Picture& picture, double floor, int& encodes)
+    int lowestPassing(
+        JpegCodec& codec, const Picture& picture, double floor, JpegQualitySearch::Measure measure, int& encodes)
     {
         int low = 0;
         int high = qualityCount; // the answer lies in [low, high]; high means none passes
@@ -49,7 +52,7 @@ namespace {
         while (low < high) {
             const int middle = (low + high) / 2;
             ++encodes;
-            if (ssimAt(codec, picture, JpegQualitySearch::qualities[middle], jpeg) >= floor) {
+            if (ssimAt(codec, picture, JpegQualitySearch::qualities[middle], measure, jpeg) >= floor) {
                 high = middle;
             } else {
                 low = middle + 1;
@@ -59,15 +62,29 @@ namespace {
     }
 } // namespace
 
-JpegQualitySearch::Result JpegQualitySearch::search(JpegCodec& codec, const Picture& picture, double floor)
+double JpegQualitySearch::ssimOf(const Picture& picture, const Picture& decoded, Measure measure)
+{
+    const bool halves = measure == Measure::AsSeen && picture.width >= 2 * PictureSsim::window
+        && picture.height >= 2 * PictureSsim::window;
+    if (!halves) {
+        return PictureSsim::of(picture, decoded);
+    }
+    const int width = picture.width / 2;
+    const int height = picture.height / 2;
+    return PictureSsim::of(
+        PictureResampler::averagedTo(picture, width, height), PictureResampler::averagedTo(decoded, width, height));
+}
+
+JpegQualitySearch::Result JpegQualitySearch::search(
+    JpegCodec& codec, const Picture& picture, double floor, Measure measure)
 {
     Result result;
     if (!picture.isValid()) {
         return result;
     }
     const bool onCentre = static_cast<long long>(picture.width) * picture.height > wholeSearchPixels;
-    int index = onCentre ? lowestPassing(codec, centreOf(picture), floor + centreMargin, result.encodes)
-                         : lowestPassing(codec, picture, floor, result.encodes);
+    int index = onCentre ? lowestPassing(codec, centreOf(picture), floor + centreMargin, measure, result.encodes)
+                         : lowestPassing(codec, picture, floor, measure, result.encodes);
     if (index >= qualityCount) {
         index = qualityCount - 1;
     }
@@ -76,7 +93,7 @@ JpegQualitySearch::Result JpegQualitySearch::search(JpegCodec& codec, const Pict
     for (; index <= lastIndex; ++index) {
         std::string jpeg;
         ++result.encodes;
-        const double ssim = ssimAt(codec, picture, qualities[index], jpeg);
+        const double ssim = ssimAt(codec, picture, qualities[index], measure, jpeg);
         if (ssim >= floor) {
             result.jpeg = std::move(jpeg);
             result.quality = qualities[index];

@@ -8,8 +8,11 @@ class JpegCodec;
 
 /**
  * Finds the lowest JPEG quality at which a picture still looks like itself: the lowest whose SSIM
- * against the picture stays at or above a floor. The search is bounded: a handful of encodes of the
- * picture's centre (a quarter of a large picture predicts the whole within a few thousandths, a margin
+ * against the picture stays at or above a floor. Photos are measured as a page shows them, both at
+ * half their resolution: at full resolution a camera's sensor grain, which no reader sees on a page,
+ * drives SSIM down so far that only the highest qualities pass; halved, a smooth photo measures as
+ * before. Drawings are measured at full resolution, where their text and lines are. The search is bounded: a handful of
+ * encodes of the picture's centre (a quarter of a large picture predicts the whole within a few thousandths, a margin
  * covers the rest), then one encode of the whole picture to confirm, and a step or two up when it falls
  * short.
  */
@@ -33,5 +36,14 @@ public:
     /** How many steps up the whole picture may take after the centre's choice fell short. */
     static constexpr int confirmingSteps = 2;
 
-    static Result search(JpegCodec& codec, const Picture& picture, double floor);
+    /** How the encodes are compared with the picture. */
+    enum class Measure
+    {
+        AsSeen, // both at half their resolution
+        EveryPixel,
+    };
+
+    static Result search(JpegCodec& codec, const Picture& picture, double floor, Measure measure = Measure::AsSeen);
+    /** The SSIM of an encode, decoded, against picture, measured as measure says; -1 when sizes differ. */
+    static double ssimOf(const Picture& picture, const Picture& decoded, Measure measure);
 };

@@ -335,7 +335,9 @@ bool PictureShrinker::encode(const Picture& picture, Kind kind, bool wasJpeg, En
     const double floor = kind == Kind::Graphics ? std::max(m_policy.ssimFloor, graphicsSsimFloor) : m_policy.ssimFloor;
     std::vector<Encoding> candidates;
     if (kind != Kind::FewColours) {
-        std::string jpeg = JpegQualitySearch::search(m_jpeg, picture, floor).jpeg;
+        const auto measure
+            = kind == Kind::Graphics ? JpegQualitySearch::Measure::EveryPixel : JpegQualitySearch::Measure::AsSeen;
+        std::string jpeg = JpegQualitySearch::search(m_jpeg, picture, floor, measure).jpeg;
         if (!jpeg.empty()) {
             candidates.push_back(
                 { std::move(jpeg), QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull(), {} });
