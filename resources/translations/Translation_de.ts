@@ -817,6 +817,51 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Open Document</source>
         <translation>Dokument öffnen</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>Der Ausgabeordner existiert noch nicht; er wird angelegt, wenn das erste Dokument hinein komprimiert wird.</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>Der Ausgabeordner ließ sich nicht öffnen: Kein Dateimanager hat geantwortet. Sein Pfad steht unten zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 fertig</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 eingespart</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>Fortschritt der Komprimierung</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>Prüfe %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

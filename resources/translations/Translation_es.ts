@@ -817,6 +817,51 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Open Document</source>
         <translation>Abrir el documento</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>La carpeta de salida aún no existe; se crea cuando se comprime en ella el primer documento.</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>No se pudo abrir la carpeta de salida: ningún gestor de archivos respondió. Su ruta está abajo para copiarla.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 de %2 listos</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 ahorrados</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>Progreso de la compresión</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>queda unos %n segundo</numerusform>
+            <numerusform>quedan unos %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>queda unos %n minuto</numerusform>
+            <numerusform>quedan unos %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>queda unas %n hora</numerusform>
+            <numerusform>quedan unas %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>Comprobando %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

@@ -817,6 +817,51 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Open Document</source>
         <translation>Ouvrir le document</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>Le dossier de sortie n&apos;existe pas encore ; il est créé quand le premier document y est compressé.</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>Le dossier de sortie n&apos;a pas pu être ouvert : aucun gestionnaire de fichiers n&apos;a répondu. Son chemin figure ci-dessous, à copier.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 sur %2 terminés</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 économisés</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>Progression de la compression</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>environ %n heure restante</numerusform>
+            <numerusform>environ %n heures restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>Vérification %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

@@ -817,6 +817,51 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Open Document</source>
         <translation>Apri il documento</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>La cartella di output non esiste ancora; viene creata quando vi si comprime il primo documento.</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>Impossibile aprire la cartella di output: nessun gestore di file ha risposto. Il percorso è qui sotto, da copiare.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 di %2 completati</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 risparmiati</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>Avanzamento della compressione</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>circa %n secondo rimanente</numerusform>
+            <numerusform>circa %n secondi rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>circa %n minuto rimanente</numerusform>
+            <numerusform>circa %n minuti rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>circa %n ora rimanente</numerusform>
+            <numerusform>circa %n ore rimanenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>Verifica %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

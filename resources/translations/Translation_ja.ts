@@ -809,6 +809,48 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Open Document</source>
         <translation>文書を開く</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>出力フォルダーはまだありません。最初の文書を圧縮したときに作成されます。</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>出力フォルダーを開けませんでした。ファイルマネージャーが応答しません。下のパスをコピーしてください。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%2 件中 %1 件完了</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 削減</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>圧縮の進行状況</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>残り約 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>残り約 %n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>残り約 %n 時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>確認中 %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

@@ -817,6 +817,51 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>Open Document</source>
         <translation>Abrir o documento</translation>
     </message>
+    <message>
+        <source>The output folder does not exist yet; it is made when the first document is compressed into it.</source>
+        <translation>A pasta de saída ainda não existe; é criada quando o primeiro documento for comprimido nela.</translation>
+    </message>
+    <message>
+        <source>The output folder could not be opened: no file manager answered. Its path is below, to copy.</source>
+        <translation>Não foi possível abrir a pasta de saída: nenhum gestor de ficheiros respondeu. O caminho está abaixo, para copiar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 de %2 concluídos</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 poupados</translation>
+    </message>
+    <message>
+        <source>Compression progress</source>
+        <translation>Progresso da compressão</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>falta cerca de %n segundo</numerusform>
+            <numerusform>faltam cerca de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>falta cerca de %n minuto</numerusform>
+            <numerusform>faltam cerca de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>falta cerca de %n hora</numerusform>
+            <numerusform>faltam cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2</source>
+        <translation>A verificar %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -389,7 +390,9 @@ void TestAddingFiles::compressWaitsForRowsBeingChecked()
 
     auto* compress = widget<QPushButton>("btn_compress");
     QVERIFY(!compress->isEnabled());
-    QCOMPARE(compress->text(), QString("Checking…"));
+    // The button counts the rows checked so far of all the rows listed.
+    QVERIFY2(
+        QRegularExpression("^Checking \\d+ of 9$").match(compress->text()).hasMatch(), qPrintable(compress->text()));
     // Even asked directly, a run leaves the rows still being checked alone.
     MainWindow::instance()->btn_compress_clicked();
     QVERIFY(MainWindow::instance()->isIdle());

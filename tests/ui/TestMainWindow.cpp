@@ -70,6 +70,9 @@ private slots:
     void everyControlHasAnAccessibleName();
     void rowsReadAsTheyLook();
     void sizesFollowTheLanguage();
+    void keyboardStartsWhereTheWorkIs();
+    void outputFolderThatCannotOpenSaysSo_data();
+    void outputFolderThatCannotOpenSaysSo();
 
 private:
     void addByDialog(const QStringList& paths);
@@ -649,6 +652,45 @@ void TestMainWindow::rowsReadAsTheyLook()
     const QString german = row(0)->accessibleName();
     MultiLanguage::instance()->setLanguage(English);
     QCOMPARE(german, QString("locked.pdf, Gesperrt"));
+}
+
+// Focus starts on Add Files, and on the list once it has rows; the add dialog gives it back there.
+void TestMainWindow::keyboardStartsWhereTheWorkIs()
+{
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow::instance()));
+    MainWindow::instance()->focusStart();
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>("btn_add_file"));
+    addByDialog({ document("tiny.pdf"), document("report.pdf") });
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list()));
+    QCOMPARE(list()->currentRow(), 0);
+}
+
+void TestMainWindow::outputFolderThatCannotOpenSaysSo_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("no file manager") << true;
+    QTest::newRow("not made yet") << false;
+}
+
+// Without a file manager, or before the folder is made, the button says so and offers the path.
+void TestMainWindow::outputFolderThatCannotOpenSaysSo()
+{
+    QFETCH(bool, exists);
+    QTemporaryDir output;
+    const QString folder = exists ? output.path() : output.filePath("later");
+    addByDialog({ document("tiny.pdf") });
+    chooseOutputFolder(folder);
+    QStringList told;
+    ModalDialogs::setInformationAnswer([&told](QWidget*, const QString& title, const QString& text,
+                                           const QString& details) { told << title << text << details; });
+    // The offscreen desktop, like one without a file manager, opens no folder.
+    QDesktopServices::unsetUrlHandler("file");
+    click("btn_open_folder");
+    QDesktopServices::setUrlHandler("file", &m_urls, "open");
+    QCOMPARE(told.size(), 3);
+    QCOMPARE(told.at(0), QString("Open Output Folder"));
+    QVERIFY2(told.at(1).contains(exists ? "no file manager" : "does not exist yet"), qPrintable(told.at(1)));
+    QCOMPARE(told.at(2), QDir::toNativeSeparators(folder));
 }
 
 QTEST_MAIN(TestMainWindow)

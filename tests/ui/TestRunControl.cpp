@@ -18,6 +18,7 @@
 #include "ui/ModalDialogs.h"
 #include "ui/QAbout.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -28,8 +29,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRunnable>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSet>
 #include <QTemporaryDir>
@@ -88,7 +91,7 @@ private slots:
     void failedMarkNamesTheReason();
     void unwritableOutputFolderIsTheNamedReason();
     void namesAreShownLiterally();
-    void addedRowsAreScrolledIntoView();
+    void batchProgressAndAStillView();
 
 private:
     QTemporaryDir m_documents;
@@ -282,8 +285,15 @@ void TestRunControl::closingDuringARunAsksFirst()
     QVERIFY(!frame->close());
     QCOMPARE(questions, QStringList { "Documents are still being compressed. Stop the run and quit?" });
     QVERIFY(frame->isVisible());
+    // Ctrl+Q quits as Close does, with the same question during a run.
+    QTest::keyClick(widget<QWidget>("btn_compress"), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(frame->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
     QCOMPARE(filesIn(m_output->path()), QStringList { "long.pdf" });
+    QTest::keyClick(widget<QWidget>("btn_compress"), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(questions.size(), 2);
 
     // The window goes back to the test before the frame is released.
     MainWindow::instance()->setParent(nullptr);
@@ -521,18 +531,46 @@ void TestRunControl::namesAreShownLiterally()
     }
 }
 
-void TestRunControl::addedRowsAreScrolledIntoView()
+// Adding never takes the view away from where the user is; a run shows the whole batch in a bar that
+// assistive technology reads as a progress bar, and its status line as a status.
+void TestRunControl::batchProgressAndAStillView()
 {
-    QStringList first;
+    QStringList copies;
     for (int index = 0; index < 12; ++index) {
-        first << m_documents.filePath(QString("copy %1.pdf").arg(index));
-        QVERIFY(QFile::exists(first.last()) || QFile::copy(m_documents.filePath("tiny.pdf"), first.last()));
+        copies << m_documents.filePath(QString("copy %1.pdf").arg(index, 2, 10, QChar('0')));
+        QVERIFY(QFile::exists(copies.last()) || QFile::copy(m_documents.filePath("tiny.pdf"), copies.last()));
     }
-    MainWindow::instance()->addFileRows(first.mid(0, 10));
-    MainWindow::instance()->addFileRows(first.mid(10));
+    MainWindow::instance()->addFileRows(copies.mid(0, 10));
+    QVERIFY(waitUntilAdded());
+    QScrollBar* scroll = list()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int where = scroll->value();
+    MainWindow::instance()->addFileRows(copies.mid(10));
     QVERIFY(waitUntilAdded());
     QCOMPARE(rowCount(), 12);
-    QVERIFY(list()->viewport()->rect().contains(list()->visualItemRect(list()->item(11))));
+    QCOMPARE(scroll->value(), where);
+
+    chooseOutputFolder(m_output->path());
+    auto* bar = widget<QProgressBar>("progressBar_run");
+    QVERIFY(bar->isHidden());
+    click("btn_compress");
+    QVERIFY(bar->isVisible());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QCOMPARE(accessible->valueInterface()->maximumValue().toInt(), 12);
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 0);
+    QVERIFY2(bar->text().startsWith("0 of 12 done"), qPrintable(bar->text()));
+    int highest = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (highest = std::max(highest, accessible->valueInterface()->currentValue().toInt()), highest > 0), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isIdle(), 120000);
+    QVERIFY(bar->isHidden());
+    auto* status = widget<QLabel>("label_runStatus");
+    QAccessibleInterface* statusAccessible = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(statusAccessible->role(), QAccessible::StatusBar);
+    QCOMPARE(statusAccessible->text(QAccessible::Name), status->text());
+    QVERIFY(status->text().startsWith("12 files"));
 }
 
 namespace {

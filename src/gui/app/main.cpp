@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <csignal>
@@ -65,8 +66,15 @@ namespace {
         QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
         const QString activationToken = SingleInstance::activationTokenFromEnvironment(); // Qt consumes it
         QApplication application(argc, argv);
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/resource/vantorel.ico")));
-        // Lets Wayland desktops match the window to the installed desktop entry and its icon.
+        // Every size the window system and the task bars ask for, drawn for it.
+        QIcon icon;
+        for (const int size : { 16, 32, 48, 128 }) {
+            icon.addFile(QStringLiteral(":/resource/app-icon-%1.png").arg(size), QSize(size, size));
+        }
+        QApplication::setWindowIcon(icon);
+        // The window's class on X11 is the application's name: the desktop entry's StartupWMClass names it,
+        // so task bars match the window to the entry and its icon. Wayland desktops match the entry's name.
+        QCoreApplication::setApplicationName(Product::displayName);
         QGuiApplication::setDesktopFileName(QStringLiteral("vantorel-kompresto"));
         CrashHandler::install();
         TerminationWatcher terminationWatcher(TerminationWatcher::SecondSignal::EndsAtOnce);
@@ -103,6 +111,7 @@ namespace {
         // Said once, over the window, before the user adds a document that could not be staged.
         FolderProblemNotice::check(frame);
         mainWindow->addPaths(openedPaths);
+        mainWindow->focusStart();
         // A signal during start-up came before the loop that would have ended on it.
         const int exitCode = TerminationWatcher::receivedSignal() == 0 ? application.exec() : 0;
         // Closing the window mid-run stops the run: nothing is delivered once the window has gone.

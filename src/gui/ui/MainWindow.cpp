@@ -17,12 +17,14 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/SleepInhibitor.h"
 #include "services/MultiLanguage.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/CompressSettingWidget.h"
 #include "ui/FileItemWidget.h"
 #include "ui/ModalDialogs.h"
 #include "ui/RefusedFilesNotice.h"
 #include "ui/RowWidgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,9 +38,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -89,6 +95,7 @@ MainWindow::MainWindow()
     , m_run(new RunController(m_compressionPool, this))
 {
     m_ui->setupUi(this);
+    AccessibleRoles::install();
     m_rows = new RowWidgets(m_ui->listWidget, m_fileItemList.get(), this);
     ProgramInit::instance()->initLogger();
 
@@ -102,6 +109,21 @@ MainWindow::MainWindow()
     m_runStatus->setTextFormat(Qt::PlainText);
     m_runStatus->hide();
     m_ui->verticalLayout_2->insertWidget(m_ui->verticalLayout_2->indexOf(m_ui->frame_bottom), m_runStatus);
+    // The whole batch at a glance, above that line: documents done of all, what they saved, the time left.
+    m_runProgress = new QProgressBar(m_ui->page_5);
+    m_runProgress->setObjectName(QStringLiteral("progressBar_run"));
+    m_runProgress->setTextVisible(true);
+    m_runProgress->setAlignment(Qt::AlignCenter);
+    m_runProgress->setStyleSheet(QStringLiteral(
+        "QProgressBar#progressBar_run { border: none; background: #DCE6F2; color: #1F2D3D; min-height: 18px; "
+        "font-size: 11px; }\n"
+        "QProgressBar#progressBar_run::chunk { background: #8CC2F8; }"));
+    m_runProgress->hide();
+    m_ui->verticalLayout_2->insertWidget(m_ui->verticalLayout_2->indexOf(m_runStatus), m_runProgress);
+    // Screen readers hear the status line as one, and hear it when it changes.
+    m_runStatus->setProperty(AccessibleRoles::roleProperty, int(QAccessible::StatusBar));
+    m_checkingTicker = new QTimer(this);
+    m_checkingTicker->setInterval(250);
 
     // Under the pages, so it shows with the empty page and the list alike, and the rows never move
     // under the pointer when it comes or goes.
@@ -183,6 +205,15 @@ void MainWindow::connectSignals()
         connect(row, &FileItemWidget::decryptionSuccess, this, &MainWindow::updateCompressButton);
     });
     connect(m_rowBuilder, &QTimer::timeout, this, &MainWindow::buildPendingRows);
+    connect(m_checkingTicker, &QTimer::timeout, this, &MainWindow::showCompressButtonText);
+    // The list follows the run until the user scrolls it or moves through it; from then on it stays put.
+    connect(
+        m_ui->listWidget->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this]() { m_followRun = false; });
+    connect(m_ui->listWidget, &QListWidget::currentRowChanged, this, [this]() {
+        if (!m_scrollingToRun) {
+            m_followRun = false;
+        }
+    });
     // However often the view moves in one turn of the event loop, the rows in view are looked at once.
     connect(m_ui->listWidget, &CustomListWidget::viewMoved, m_rowViewer, qOverload<>(&QTimer::start));
     connect(m_rowViewer, &QTimer::timeout, m_rows, &RowWidgets::showRowsInView);
@@ -203,6 +234,8 @@ void MainWindow::addShortcuts()
         addAction(action);
     };
     addShortcut({ QKeySequence::Open }, [this]() { m_ui->btn_add_file->click(); });
+    // Quits as the window's Close does: during a run it asks first.
+    addShortcut({ QKeySequence(Qt::CTRL | Qt::Key_Q) }, [this]() { window()->close(); });
     // Compress, and Stop while a run is going; the button keeps the focus so Space works on it too.
     addShortcut({ QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }, [this]() {
         if (m_ui->btn_compress->isEnabled()) {
@@ -334,6 +367,8 @@ void MainWindow::btn_add_file_clicked()
         folder = QDir::homePath();
     }
     const QStringList paths = ModalDialogs::openFileNames(this, tr("Select Files"), folder, QStringLiteral("*.pdf"));
+    // The keyboard comes back to where the work goes on: the list once it has rows.
+    const auto refocus = qScopeGuard([this]() { focusStart(); });
     if (paths.isEmpty()) {
         return;
     }
@@ -388,7 +423,7 @@ void MainWindow::buildPendingRows()
     if (row < m_fileItemList->count()) {
         m_rowBuilder->start();
     }
-    m_ui->listWidget->scrollToItem(m_ui->listWidget->item(row - 1));
+    // The view stays where the user is: the new rows are below, counted on the Compress button.
     // The rows in view show at once, not a turn of the event loop later.
     m_rows->showRowsInView();
     updateCompressButton();
@@ -492,7 +527,34 @@ void MainWindow::selectOutputFolder()
 
 void MainWindow::btn_open_folder_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_ui->lineEdit_select_folder->text()));
+    const QString folder = m_ui->lineEdit_select_folder->text();
+    if (folder.isEmpty()) {
+        selectOutputFolder();
+        return;
+    }
+    // Without a file manager the desktop cannot open a folder: the user gets its path to go there another way.
+    const QString path = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(folder).isDir()) {
+        ModalDialogs::information(this, tr("Open Output Folder"),
+            tr("The output folder does not exist yet; it is made when the first document is compressed into it."),
+            path);
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        qWarning() << "The desktop could not open the output folder" << folder;
+        ModalDialogs::information(this, tr("Open Output Folder"),
+            tr("The output folder could not be opened: no file manager answered. Its path is below, to copy."), path);
+    }
+}
+
+void MainWindow::focusStart()
+{
+    if (m_fileItemList->isEmpty()) {
+        m_ui->btn_add_file->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_ui->listWidget->currentRow() < 0) {
+        m_ui->listWidget->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
+    m_ui->listWidget->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -688,6 +750,9 @@ bool MainWindow::isIdle() const { return !m_run->isRunning(); }
 
 void MainWindow::startRun()
 {
+    m_runClock.start();
+    m_followRun = true;
+    m_lastStartedRow = 0;
     setControlsEnabled(false);
     // Compress becomes Stop for the length of the run.
     m_ui->btn_compress->setEnabled(true);
@@ -701,10 +766,70 @@ void MainWindow::taskStarted()
 {
     if (m_run->noteStarted()) {
         showProgress();
+        if (auto* item = qobject_cast<FileItem*>(sender())) {
+            keepInView(item);
+        }
     }
 }
 
-void MainWindow::showProgress() { showRunStatus(m_run->tally().progressText()); }
+// Rows start roughly in row order, so the search starts where the last one was found.
+void MainWindow::keepInView(FileItem* item)
+{
+    if (!m_followRun) {
+        return;
+    }
+    const int count = m_fileItemList->count();
+    for (int step = 0; step < count; ++step) {
+        const int row = (m_lastStartedRow + step) % count;
+        if (m_fileItemList->at(row) == item) {
+            m_lastStartedRow = row;
+            m_scrollingToRun = true;
+            m_ui->listWidget->scrollToItem(m_ui->listWidget->item(row), QAbstractItemView::EnsureVisible);
+            m_scrollingToRun = false;
+            return;
+        }
+    }
+}
+
+void MainWindow::showProgress()
+{
+    showRunStatus(m_run->tally().progressText());
+    const RunTally& tally = m_run->tally();
+    const int done = m_run->doneCount();
+    m_runProgress->setRange(0, std::max(1, tally.total()));
+    m_runProgress->setValue(done);
+    QStringList parts { tr("%1 of %2 done").arg(QLocale().toString(done), QLocale().toString(tally.total())) };
+    if (tally.bytesSaved() > 0) {
+        parts << tr("%1 saved").arg(localDecimals(formatFileSize(tally.bytesSaved())));
+    }
+    const QString left = timeLeftText(done, tally.total());
+    if (!left.isEmpty()) {
+        parts << left;
+    }
+    // The bar's own placeholders start with "%"; the text is shown as it is.
+    const QString text = parts.join(QStringLiteral(" · "));
+    m_runProgress->setFormat(QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    m_runProgress->setAccessibleName(tr("Compression progress"));
+    m_runProgress->setAccessibleDescription(text);
+    m_runProgress->setVisible(!isIdle());
+}
+
+// Said once a few documents have ended and the run has gone on long enough for a fair guess.
+QString MainWindow::timeLeftText(int done, int total) const
+{
+    const qint64 elapsed = m_runClock.isValid() ? m_runClock.elapsed() : 0;
+    if (done < 1 || done >= total || elapsed < 3000 || m_run->tally().isStopped()) {
+        return QString();
+    }
+    const qint64 seconds = elapsed * (total - done) / done / 1000;
+    if (seconds < 60) {
+        return tr("about %n second(s) left", nullptr, static_cast<int>(std::max<qint64>(seconds, 1)));
+    }
+    if (seconds < 2 * 3600) {
+        return tr("about %n minute(s) left", nullptr, static_cast<int>((seconds + 30) / 60));
+    }
+    return tr("about %n hour(s) left", nullptr, static_cast<int>((seconds + 1800) / 3600));
+}
 
 void MainWindow::stopRun()
 {
@@ -746,6 +871,7 @@ int MainWindow::finishBeforeExit(int exitCode)
 void MainWindow::taskFinished()
 {
     emit runProgressed(m_run->doneCount(), m_run->tally().total());
+    showProgress();
     if (!m_run->isRunning()) {
         endRun();
     }
@@ -763,6 +889,7 @@ void MainWindow::endRun()
         m_ui->btn_compress->setFocus(Qt::OtherFocusReason);
     }
     SleepInhibitor::instance()->release();
+    m_runProgress->hide();
     const QString summary = m_run->tally().summary();
     showRunStatus(summary);
     emit runEnded(summary, m_run->tally().isStopped());
@@ -770,7 +897,11 @@ void MainWindow::endRun()
 
 void MainWindow::showRunStatus(const QString& text)
 {
-    m_runStatus->setText(text);
+    if (m_runStatus->text() != text) {
+        m_runStatus->setText(text);
+        // The name is what is announced: setting it tells the screen reader the line has changed.
+        m_runStatus->setAccessibleName(text);
+    }
     m_runStatus->setVisible(!text.isEmpty());
 }
 
@@ -779,8 +910,26 @@ void MainWindow::showCompressButtonText()
     if (!isIdle()) {
         m_ui->btn_compress->setText(tr("Stop"));
     } else {
-        m_ui->btn_compress->setText(isAddingFiles() ? tr("Checking…") : tr("Compress"));
+        m_ui->btn_compress->setText(isAddingFiles() ? checkingText() : tr("Compress"));
     }
+    // A long adding counts on while it lasts; the count stops with it.
+    if (isIdle() && isAddingFiles()) {
+        if (!m_checkingTicker->isActive()) {
+            m_checkingTicker->start();
+        }
+    } else {
+        m_checkingTicker->stop();
+    }
+}
+
+QString MainWindow::checkingText() const
+{
+    const int total = m_fileItemList->count();
+    const int checked = total - m_fileItemList->checkingCount();
+    if (total < 2) {
+        return tr("Checking…");
+    }
+    return tr("Checking %1 of %2").arg(QLocale().toString(checked), QLocale().toString(total));
 }
 
 void MainWindow::setControlsEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
@@ -13,6 +14,7 @@ class FileItem;
 class FileItemList;
 class FileItemWidget;
 class QLabel;
+class QProgressBar;
 class QListWidgetItem;
 class QThreadPool;
 class RefusedFilesNotice;
@@ -67,6 +69,8 @@ public:
      * they join the list as pending rows.
      */
     void addPaths(const QStringList& paths);
+    /** Gives the keyboard to the list when it has rows, to Add Files otherwise: where work starts. */
+    void focusStart();
     /** The notice that counts the files adding turned away. */
     RefusedFilesNotice* refusedFilesNotice() const { return m_refusedNotice; }
 
@@ -130,6 +134,12 @@ private:
     void endRun();
     void taskStarted();
     void showProgress();
+    /** About how long the run still takes, once a fair guess can be made; empty before. */
+    QString timeLeftText(int done, int total) const;
+    /** Scrolls the row of item, which began compressing, into view while the list follows the run. */
+    void keepInView(FileItem* item);
+    /** "Checking 1,200 of 30,000": how far the checking of a long adding has got. */
+    QString checkingText() const;
     void showRunStatus(const QString& text);
     void showCompressButtonText();
     /** No row waits for Compress but some have results: offers to compress those again. */
@@ -147,6 +157,12 @@ private:
     QThreadPool* const m_compressionPool; // child of this window
     RunController* const m_run; // child of this window: the run's tasks, tally and stopping
     QLabel* m_runStatus = nullptr; // child of the list page
+    QProgressBar* m_runProgress = nullptr; // child of the list page
+    QTimer* m_checkingTicker = nullptr; // child of this window: counts on while documents are checked
+    QElapsedTimer m_runClock;
+    bool m_followRun = false; // the list keeps the rows being compressed in view
+    bool m_scrollingToRun = false;
+    int m_lastStartedRow = 0;
     RefusedFilesNotice* m_refusedNotice = nullptr; // child of the central widget
     QTimer* m_rowBuilder = nullptr; // child of this window: builds the rows of a long adding a slice at a time
     QTimer* m_rowViewer = nullptr; // child of this window: gives the rows that came into view their widgets

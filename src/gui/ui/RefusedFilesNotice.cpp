@@ -1,10 +1,12 @@
 #include "ui/RefusedFilesNotice.h"
 
 #include "services/MultiLanguage.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/ModalDialogs.h"
 
 #include <QDir>
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -35,6 +37,7 @@ RefusedFilesNotice::RefusedFilesNotice(QWidget* parent)
     // Names can hold anything; the notice shows only counts, but never as markup.
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
+    setProperty(AccessibleRoles::roleProperty, int(QAccessible::AlertMessage));
     m_close->setText(QStringLiteral("✕"));
     m_close->setCursor(Qt::PointingHandCursor);
 
@@ -60,7 +63,13 @@ void RefusedFilesNotice::addRefused(FileItemList::Refusal reason, int count)
     }
     m_counts[reason] += count;
     retranslate();
+    const bool appears = isHidden();
     show();
+    // An alert that appears is read out at once; one that counts on is heard when it is next visited.
+    if (appears) {
+        QAccessibleEvent shown(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void RefusedFilesNotice::addRefusedFile(FileItemList::Refusal reason, const QString& path, FileContent::Kind content)
@@ -187,4 +196,5 @@ void RefusedFilesNotice::retranslate()
     }
     m_label->setText(tr("Files not added: %n (%1)", nullptr, total)
                          .arg(reasons.join(tr(", ", "separates the reasons in the list of refused files"))));
+    setAccessibleName(m_label->text());
 }
