@@ -77,6 +77,9 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
+    /** Shrinks a document of a photo and a picture of data under entries; the picture must come out unchanged. */
+    void verifyLeftAloneBesideAPhoto(
+        const QByteArray& data, const QByteArray& entries, const PictureShrinker::Limits& limits);
 
     QTemporaryDir m_folder;
 };
@@ -196,25 +199,7 @@ void TestPicturePass::leavesAloneWhatItCannotReencodeFaithfully()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, entries);
-
-    QPDF pdf;
-    start(pdf);
-    addShrinkablePhoto(pdf);
-    // At 600 dpi: were it taken, it would be resampled.
-    drawOnPage(pdf, addImage(pdf, data.toStdString(), entries.toStdString() + " /Name /Odd"), 0.5, 0.5);
-    QVERIFY(write(pdf, path("odd.pdf")));
-    StoredPicture before = pictureNamed(path("odd.pdf"), "Odd");
-    QVERIFY(before.found);
-
-    const PicturePass::Result result
-        = PicturePass::shrinkPictures(path("odd.pdf"), {}, path("odd-shrunk.pdf"), PicturePolicy::forLevel(5));
-    QCOMPARE(result.outcome, PicturePass::Outcome::Written);
-    QCOMPARE(result.replaced, 1);
-    QCOMPARE(pictureNamed(path("odd-shrunk.pdf"), "Photo").width, 400);
-    StoredPicture after = pictureNamed(path("odd-shrunk.pdf"), "Odd");
-    QVERIFY(after.stored == before.stored);
-    QCOMPARE(after.width, 300);
-    QCOMPARE(after.dictionary.unparse(), before.dictionary.unparse());
+    verifyLeftAloneBesideAPhoto(data, entries, PictureShrinker::Limits());
 }
 
 void TestPicturePass::resamplesASoftMaskWithItsPicture_data()
@@ -280,24 +265,32 @@ void TestPicturePass::aDamagedPictureFailsOnlyItself()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, entries);
+    PictureShrinker::Limits limits;
+    limits.mostDecodedBytes = 16 * 1024 * 1024;
+    verifyLeftAloneBesideAPhoto(data, entries, limits);
+}
 
+void TestPicturePass::verifyLeftAloneBesideAPhoto(
+    const QByteArray& data, const QByteArray& entries, const PictureShrinker::Limits& limits)
+{
     QPDF pdf;
     start(pdf);
     addShrinkablePhoto(pdf);
-    drawOnPage(pdf, addImage(pdf, data.toStdString(), entries.toStdString() + " /Name /Damaged"), 0.5, 0.5);
-    QVERIFY(write(pdf, path("damaged.pdf")));
-    StoredPicture before = pictureNamed(path("damaged.pdf"), "Damaged");
+    // At 600 dpi: were it taken, it would be resampled.
+    drawOnPage(pdf, addImage(pdf, data.toStdString(), entries.toStdString() + " /Name /Odd"), 0.5, 0.5);
+    QVERIFY(write(pdf, path("odd.pdf")));
+    StoredPicture before = pictureNamed(path("odd.pdf"), "Odd");
+    QVERIFY(before.found);
 
-    PictureShrinker::Limits limits;
-    limits.mostDecodedBytes = 16 * 1024 * 1024;
     const PicturePass::Result result = PicturePass::shrinkPictures(
-        path("damaged.pdf"), {}, path("damaged-shrunk.pdf"), PicturePolicy::forLevel(5), {}, limits);
+        path("odd.pdf"), {}, path("odd-shrunk.pdf"), PicturePolicy::forLevel(5), {}, limits);
     QCOMPARE(result.outcome, PicturePass::Outcome::Written);
     QCOMPARE(result.replaced, 1);
-    QCOMPARE(pictureNamed(path("damaged-shrunk.pdf"), "Photo").width, 400);
-    StoredPicture after = pictureNamed(path("damaged-shrunk.pdf"), "Damaged");
+    QCOMPARE(pictureNamed(path("odd-shrunk.pdf"), "Photo").width, 400);
+    StoredPicture after = pictureNamed(path("odd-shrunk.pdf"), "Odd");
     QVERIFY(after.stored == before.stored);
     QCOMPARE(after.width, before.width);
+    QCOMPARE(after.dictionary.unparse(), before.dictionary.unparse());
 }
 
 void TestPicturePass::turnsDevicePicturesGreyAndKeepsProfiles()
