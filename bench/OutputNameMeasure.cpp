@@ -24,6 +24,55 @@ namespace {
         }
         return true;
     }
+
+    constexpr int existingNames = 20000;
+    constexpr int sameNamedDocuments = 5000;
+    constexpr int sliceOfDocuments = 500;
+
+    /**
+     * Delivers sameNamedDocuments copies of one a.pdf into a folder of existingNames other files, as a run
+     * of that many same-named documents does, and times each delivery. Empty times when a step failed.
+     */
+    QList<double> deliverSameNamed(const QString& workFolder, QString& lastName)
+    {
+        const QString folder = workFolder + QStringLiteral("/same-named/out");
+        const QString sources = workFolder + QStringLiteral("/same-named/in");
+        QDir(workFolder + QStringLiteral("/same-named")).removeRecursively();
+        QDir().mkpath(folder);
+        QDir().mkpath(sources);
+        for (int number = 0; number < existingNames; ++number) {
+            QFile file(folder + QStringLiteral("/existing-%1.pdf").arg(number, 5, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly)) {
+                return {};
+            }
+        }
+        const QString document = sources + QStringLiteral("/a.pdf");
+        const QByteArray content(4096, 'x');
+        QFile source(document);
+        if (!source.open(QIODevice::WriteOnly) || source.write(content) != content.size()) {
+            return {};
+        }
+        source.close();
+        GSCompressor::forgetFolderListings();
+        GSCompressor compressor;
+        QList<double> times;
+        for (int number = 0; number < sameNamedDocuments; ++number) {
+            // Each delivery moves its copy away, as a compression's finished copy goes.
+            const QString copy = sources + QStringLiteral("/copy.pdf");
+            if (!QFile::copy(document, copy)) {
+                return {};
+            }
+            QElapsedTimer timer;
+            timer.start();
+            if (compressor.deliverCopy(copy, Delivery::SourceUnchanged, document, folder) != GSCompressor::Success) {
+                return {};
+            }
+            times << static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        }
+        lastName = compressor.fileName();
+        QDir(workFolder + QStringLiteral("/same-named")).removeRecursively();
+        return times;
+    }
 } // namespace
 
 QString OutputNameMeasure::run(const BenchContext& context)
@@ -53,5 +102,29 @@ QString OutputNameMeasure::run(const BenchContext& context)
     }
     section += QStringLiteral("One listing of the folder, then a lookup per candidate name; the naming lock is held "
                               "for that time only.\n\n");
-    return section + table.toMarkdown();
+    section += table.toMarkdown();
+
+    // Many documents of one name into one large folder: the folder is listed once for the run and the
+    // listing kept up to date, so the last delivery costs what the first did.
+    QString lastName;
+    const QList<double> times = deliverSameNamed(context.workFolder, lastName);
+    section += QStringLiteral("\n%1 documents named a.pdf delivered one after another into a folder of %2 other "
+                              "files (each delivery flushed to the disk, as every delivery is):\n\n")
+                   .arg(sameNamedDocuments)
+                   .arg(existingNames);
+    if (times.isEmpty()) {
+        return section + QStringLiteral("The folder or a delivery could not be made.\n");
+    }
+    double total = 0;
+    for (const double each : times) {
+        total += each;
+    }
+    MarkdownTable deliveries({ QStringLiteral("last name"), QStringLiteral("total (s)"),
+                                 QStringLiteral("median, first %1 (ms)").arg(sliceOfDocuments),
+                                 QStringLiteral("median, last %1 (ms)").arg(sliceOfDocuments) },
+        QStringLiteral("lrrr"));
+    deliveries.addRow({ lastName, MarkdownTable::number(total / 1000.0, 1),
+        MarkdownTable::number(median(times.mid(0, sliceOfDocuments)), 2),
+        MarkdownTable::number(median(times.mid(times.size() - sliceOfDocuments)), 2) });
+    return section + deliveries.toMarkdown();
 }

@@ -465,6 +465,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>kleinste Kopie: %1, über %2: nichts geschrieben</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>während der Komprimierung geändert: in Ruhe gelassen, die Kopie als %1 behalten</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -718,6 +722,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>no copy was smaller</source>
         <translation>keine Kopie war kleiner</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>seine Kopie liegt als %1 daneben</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1269,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>Das Dokument hat weitere harte Links, die den alten Inhalt behalten würden.</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>es wurde während der Komprimierung geändert und deshalb so gelassen, wie es ist</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>Das Dokument wurde während der Komprimierung geändert und deshalb so gelassen, wie es ist; die Kopie liegt daneben.</translation>
     </message>
 </context>
 <context>

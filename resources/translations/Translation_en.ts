@@ -461,6 +461,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -713,6 +717,10 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>no copy was smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1256,6 +1264,14 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -465,6 +465,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>copia más pequeña: %1, por encima de %2: no se escribe nada</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>cambió durante la compresión: se deja como está, la copia se guarda como %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -718,6 +722,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>no copy was smaller</source>
         <translation>ninguna copia era más pequeña</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>su copia se guarda como %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1269,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>El documento tiene otros enlaces duros, que conservarían el contenido anterior.</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>cambió durante la compresión, así que se deja como está</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>El documento cambió durante la compresión, así que se deja como está; la copia está a su lado.</translation>
     </message>
 </context>
 <context>

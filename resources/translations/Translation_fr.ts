@@ -465,6 +465,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>plus petite copie : %1, au-delà de %2 : rien d’écrit</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>modifié pendant la compression : laissé tel quel, la copie gardée sous %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -718,6 +722,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>no copy was smaller</source>
         <translation>aucune copie n’était plus petite</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>sa copie est gardée sous %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1269,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>Le document a d’autres liens physiques, qui garderaient l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>il a été modifié pendant la compression, il est donc laissé tel quel</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>Le document a été modifié pendant la compression, il est donc laissé tel quel ; la copie est à côté.</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>copia più piccola: %1, oltre %2: nulla scritto</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>modificato durante la compressione: lasciato com’è, la copia conservata come %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -718,6 +722,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>no copy was smaller</source>
         <translation>nessuna copia era più piccola</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>la sua copia è conservata come %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1269,14 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>Il documento ha altri collegamenti fisici, che manterrebbero il contenuto precedente.</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>è stato modificato durante la compressione, quindi è lasciato com’è</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>Il documento è stato modificato durante la compressione, quindi è lasciato com’è; la copia è accanto.</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>最小のコピー: %1、%2 を超過: 何も書き込みません</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>圧縮中に変更されました: 元のまま残し、コピーを %1 として保存</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -711,6 +715,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>no copy was smaller</source>
         <translation>より小さいコピーはありませんでした</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>コピーは %1 として保存されています</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1249,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>この文書には他のハードリンクがあり、それらは元の内容のまま残ります。</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>圧縮中に変更されたため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>圧縮中に文書が変更されたため、そのまま残しました。コピーはその隣にあります。</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>smallest copy: %1, over %2: nothing written</source>
         <translation>cópia mais pequena: %1, acima de %2: nada escrito</translation>
     </message>
+    <message>
+        <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation>alterado durante a compressão: deixado como está, a cópia guardada como %1</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -718,6 +722,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>no copy was smaller</source>
         <translation>nenhuma cópia era mais pequena</translation>
+    </message>
+    <message>
+        <source>its copy is kept as %1</source>
+        <translation>a sua cópia é guardada como %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1269,14 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>The document has other hard links, which would keep the old content.</source>
         <translation>O documento tem outras ligações físicas, que manteriam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>it changed while it was compressed, so it was left as it is</source>
+        <translation>foi alterado durante a compressão, por isso foi deixado como está</translation>
+    </message>
+    <message>
+        <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation>O documento foi alterado durante a compressão, por isso foi deixado como está; a cópia está ao lado.</translation>
     </message>
 </context>
 <context>

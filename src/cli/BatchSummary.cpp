@@ -12,6 +12,11 @@ void BatchSummary::add(const DocumentOutcome& outcome)
         break;
     case DocumentOutcome::Status::Failed:
         ++failed;
+        // A copy kept beside a document that changed meanwhile was written all the same.
+        if (!outcome.keptCopyPath.isEmpty()) {
+            sourceBytes += outcome.sourceBytes;
+            outputBytes += outcome.outputBytes;
+        }
         break;
     case DocumentOutcome::Status::Stopped:
         ++stopped;

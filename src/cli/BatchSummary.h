@@ -13,8 +13,8 @@ struct BatchSummary
     int stopped = 0;
     int skipped = 0; // their outputs existed already
     int unsearchedFolders = 0; // folder arguments that held no PDF
-    qint64 sourceBytes = 0; // of the delivered documents
-    qint64 outputBytes = 0; // of what was delivered for them
+    qint64 sourceBytes = 0; // of the documents that something was written for
+    qint64 outputBytes = 0; // of what was written for them
     qint64 elapsedMs = 0;
     bool interrupted = false;
 

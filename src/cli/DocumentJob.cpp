@@ -2,6 +2,7 @@
 
 #include "documents/FileItem.h"
 #include "documents/PDFFileItem.h"
+#include "engine/AtomicDelivery.h"
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
 #include "engine/RunFolder.h"
@@ -301,12 +302,32 @@ void DocumentJob::compress(DocumentOutcome& outcome, const QString& password)
         return;
     }
     outcome.code = m_compressor.compress(m_input.path, folder, password);
-    if (outcome.code == GSCompressor::Success) {
+    takeResult(outcome, folder);
+}
+
+void DocumentJob::takeResult(DocumentOutcome& outcome, const QString& folder)
+{
+    switch (outcome.code) {
+    case GSCompressor::Success:
         outcome.status = DocumentOutcome::Status::Delivered;
         outcome.outputPath = folder + QLatin1Char('/') + m_compressor.fileName();
         outcome.outputBytes = m_compressor.compressedSize();
         describeDelivery(outcome);
-    } else if (m_stopped.load() || wasInterrupted()) {
+        return;
+    case GSCompressor::ChangedDuringRun:
+        // The document was left as its user changed it; what was written is the copy beside it.
+        outcome.keptCopyPath = folder + QLatin1Char('/') + m_compressor.fileName();
+        outcome.outputBytes = m_compressor.compressedSize();
+        outcome.steps
+            << tr("changed while it was compressed: left alone, the copy kept as %1").arg(m_compressor.fileName());
+        return;
+    case GSCompressor::DeliveryFailed:
+        outcome.detail = m_compressor.deliveryFailureReason();
+        return;
+    default:
+        break;
+    }
+    if (m_stopped.load() || wasInterrupted()) {
         outcome.status = DocumentOutcome::Status::Stopped;
     }
 }
@@ -323,6 +344,10 @@ void DocumentJob::fitUnderTarget(DocumentOutcome& outcome, const QString& folder
     const GSCompressor::Placement placement = m_compressor.placement();
     const QString target = m_compressor.target();
     const QString privateFolder = QDir::cleanPath(chosen.path());
+    // In place the document must still be the one the search read when its copy takes its place.
+    const AtomicDelivery::Identity source = m_target.mode == DocumentTarget::Mode::InPlace
+        ? AtomicDelivery::Identity::of(m_compressor.target())
+        : AtomicDelivery::Identity();
     m_compressor.setPlacement(GSCompressor::Placement::FreeName, privateFolder + QStringLiteral("/chosen.pdf"));
     FitSearch search(m_compressor);
     const qint32 code = search.run(m_input.path, privateFolder, password, m_setting.targetSize);
@@ -351,14 +376,8 @@ void DocumentJob::fitUnderTarget(DocumentOutcome& outcome, const QString& folder
     }
     const Delivery delivery = m_compressor.delivery();
     outcome.code = m_compressor.deliverCopy(
-        privateFolder + QLatin1Char('/') + m_compressor.fileName(), delivery, m_input.path, folder);
-    if (outcome.code != GSCompressor::Success) {
-        return;
-    }
-    outcome.status = DocumentOutcome::Status::Delivered;
-    outcome.outputPath = folder + QLatin1Char('/') + m_compressor.fileName();
-    outcome.outputBytes = m_compressor.compressedSize();
-    describeDelivery(outcome);
+        privateFolder + QLatin1Char('/') + m_compressor.fileName(), delivery, m_input.path, folder, source);
+    takeResult(outcome, folder);
 }
 
 void DocumentJob::describeDelivery(DocumentOutcome& outcome)

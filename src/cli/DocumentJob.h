@@ -68,6 +68,8 @@ private:
      * smallest one goes out only for the best effort, and otherwise nothing does.
      */
     void fitUnderTarget(DocumentOutcome& outcome, const QString& folder, const QString& password);
+    /** Reads the compressor's result into outcome: delivered, kept beside a changed document, or why not. */
+    void takeResult(DocumentOutcome& outcome, const QString& folder);
     void describeDelivery(DocumentOutcome& outcome);
 
     InputDocument m_input;

@@ -30,6 +30,7 @@ struct DocumentOutcome
     qint64 sourceBytes = 0;
     QString detail; // the system's words for an Unreadable document
     QString outputPath; // where the document was delivered
+    QString keptCopyPath; // in place: where the copy went when the document changed during the run
     qint64 outputBytes = 0;
     QStringList steps; // what was done to it, in words, for --verbose
     bool replacedInPlace = false; // the source itself now holds the compressed copy

@@ -96,9 +96,13 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
     }
     if (outcome.status != DocumentOutcome::Status::Delivered) {
         const QString reason = ResultTable::commandText(outcome.reasonCode());
-        return tr("%1: failed: %2")
-            .arg(outcome.displayName,
-                outcome.detail.isEmpty() ? reason : reason + QStringLiteral(": ") + outcome.detail);
+        const QString line
+            = tr("%1: failed: %2")
+                  .arg(outcome.displayName,
+                      outcome.detail.isEmpty() ? reason : reason + QStringLiteral(": ") + outcome.detail);
+        return outcome.keptCopyPath.isEmpty()
+            ? line
+            : line + QStringLiteral("; ") + tr("its copy is kept as %1").arg(outcome.keptCopyPath);
     }
     const QString sourceSize = formatFileSize(outcome.sourceBytes);
     QString line;

@@ -87,6 +87,10 @@ QJsonObject JsonReport::documentObject(const DocumentOutcome& outcome)
         if (outcome.missedTarget()) {
             object.insert(QStringLiteral("smallestBytes"), outcome.smallestBytes);
         }
+        if (!outcome.keptCopyPath.isEmpty()) {
+            object.insert(QStringLiteral("output"), outcome.keptCopyPath);
+            object.insert(QStringLiteral("outputBytes"), outcome.outputBytes);
+        }
     }
     if (outcome.targetBytes > 0) {
         addFit(object, outcome);

@@ -919,6 +919,11 @@ void TestCommandLine::reasonsTellWhatHappened_data()
         << "full"
         << "temp-folder-full"
         << QStringLiteral("the disk of the Temp folder %1 is full").arg(QDir::cleanPath(Product::tempFolder()));
+    // The system's own words say what went wrong, not only where.
+    QTest::newRow("the output folder's disk is full")
+        << "outputFull"
+        << "delivery-failed"
+        << "the result could not be moved into the output folder: No space left on device";
 }
 
 void TestCommandLine::reasonsTellWhatHappened()
@@ -935,6 +940,14 @@ void TestCommandLine::reasonsTellWhatHappened()
         options << "--password-file" << writePasswordFile({ "guess", lockedPassword });
     } else if (kind == "unopened") {
         QVERIFY(TestPdf::writeUnopenableByInterpreterDocument(source));
+    } else if (kind == "outputFull") {
+        QVERIFY(QFile::copy(document("plain.pdf"), source));
+        QVERIFY(QDir().mkpath(work.filePath("out")));
+        volume = std::make_unique<SmallVolume>(work.filePath("out"), 64 * 1024);
+        if (!volume->isMounted()) {
+            QSKIP("Mounting a small tmpfs needs root and a system that permits mount; the full-disk case is not run");
+        }
+        QVERIFY(volume->fillUp());
     } else {
         QVERIFY(QFile::copy(document("plain.pdf"), source));
         volume = std::make_unique<SmallVolume>(Product::tempFolder(), 64 * 1024);
@@ -952,8 +965,9 @@ void TestCommandLine::reasonsTellWhatHappened()
     QCOMPARE(json.status, 1);
     const QJsonObject report = QJsonDocument::fromJson(json.lines.value(0).toUtf8()).object();
     QCOMPARE(report.value("reason").toString(), key);
-    QCOMPARE(QDir(work.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
-    if (volume) {
+    QCOMPARE(QDir(work.filePath("out")).entryList(QDir::Files | QDir::Hidden),
+        kind == "outputFull" ? QStringList { "filler" } : QStringList());
+    if (volume && kind != "outputFull") {
         QVERIFY(QFile::remove(Product::tempFolder() + "filler"));
     }
 }

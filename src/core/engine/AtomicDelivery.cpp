@@ -1,6 +1,7 @@
 #include "engine/AtomicDelivery.h"
 
 #include "foundation/FileDescriptor.h"
+#include "foundation/PartialFileRecord.h"
 #include "foundation/SignalSafe.h"
 
 #include <QFile>
@@ -55,6 +56,26 @@ AtomicDelivery::~AtomicDelivery()
     }
 }
 
+AtomicDelivery::Identity AtomicDelivery::Identity::of(const QString& path)
+{
+    Identity identity;
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        identity.device = status.st_dev;
+        identity.inode = status.st_ino;
+        identity.size = status.st_size;
+        identity.modifiedSeconds = status.st_mtim.tv_sec;
+        identity.modifiedNanoseconds = status.st_mtim.tv_nsec;
+    }
+    return identity;
+}
+
+bool AtomicDelivery::Identity::operator==(const Identity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
 bool AtomicDelivery::prepare()
 {
     const QFileInfo source(m_sourcePath);
@@ -66,6 +87,8 @@ bool AtomicDelivery::prepare()
     // Hidden, and named so that it can never clash with a document of the user's.
     m_partialPath = m_folder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::WithoutBraces)
         + QStringLiteral(".partial");
+    // Recorded before it exists, so that no moment of its life goes unrecorded.
+    m_record = std::make_unique<PartialFileRecord>(m_partialPath);
 
     bool otherVolume = false;
     if (!moveIntoFolder(otherVolume) && !(otherVolume && copyIntoFolder())) {
@@ -90,8 +113,9 @@ bool AtomicDelivery::copyIntoFolder()
     if (!input.isValid()) {
         return failWithSystemError();
     }
-    FileDescriptor output(::open(QFile::encodeName(m_partialPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
+    // The owner's alone from its first byte: the final permissions come only once every byte is there.
+    FileDescriptor output(::open(
+        QFile::encodeName(m_partialPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!output.isValid()) {
         return failWithSystemError();
     }
@@ -109,6 +133,9 @@ bool AtomicDelivery::copyIntoFolder()
         }
         if (!SignalSafe::writeAll(output.get(), buffer.data(), static_cast<std::size_t>(got))) {
             return failWithSystemError();
+        }
+        if (m_pausePoint) {
+            m_pausePoint(Moment::PartialWritten, m_partialPath);
         }
     }
     // File systems that allocate late report a full disk only here, on the descriptor that wrote.
@@ -148,25 +175,37 @@ AtomicDelivery::Outcome AtomicDelivery::commit(const QString& destination)
         return taken ? Outcome::NameTaken : Outcome::Failed;
     }
     m_delivered = true;
+    m_record.reset();
     syncFolder();
     return Outcome::Delivered;
 }
 
-bool AtomicDelivery::replace(const QString& destination, bool keepAttributes)
+AtomicDelivery::Outcome AtomicDelivery::replace(
+    const QString& destination, bool keepAttributes, const Identity& expected)
 {
     if (m_partialPath.isEmpty() || m_delivered) {
         m_failureReason = QStringLiteral("nothing prepared to deliver");
-        return false;
+        return Outcome::Failed;
     }
     if (keepAttributes && !takeAttributesOf(destination)) {
-        return false;
+        return Outcome::Failed;
+    }
+    if (m_pausePoint) {
+        m_pausePoint(Moment::BeforeReplace, m_partialPath);
+    }
+    // The last look before the rename: a file replaced or written to meanwhile holds what its user wants kept.
+    if (expected.isValid() && Identity::of(destination) != expected) {
+        m_failureReason = QStringLiteral("the file changed while it was compressed");
+        return Outcome::Changed;
     }
     if (::rename(QFile::encodeName(m_partialPath).constData(), QFile::encodeName(destination).constData()) != 0) {
-        return failWithSystemError();
+        failWithSystemError();
+        return Outcome::Failed;
     }
     m_delivered = true;
+    m_record.reset();
     syncFolder();
-    return true;
+    return Outcome::Delivered;
 }
 
 bool AtomicDelivery::takeAttributesOf(const QString& destination)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRecursiveMutex>
 #include <QSet>
@@ -85,8 +86,19 @@ namespace {
         reservedPaths().remove(QDir::cleanPath(destination));
     }
 
-    /** The names in folder that are taken: its entries, and the names running compressions have chosen there. */
-    QSet<QString> takenNames(const QString& folder)
+    /**
+     * The names of each output folder, listed once and kept up to date as this process delivers into it:
+     * a run of many same-named documents into a large folder lists it once, not once a document. A name
+     * that someone else took meanwhile is caught by the delivery, which never replaces, and sends the
+     * folder to be listed again.
+     */
+    QHash<QString, QSet<QString>>& listedNames()
+    {
+        static QHash<QString, QSet<QString>> names;
+        return names;
+    }
+
+    QSet<QString> entriesOf(const QString& folder)
     {
         QSet<QString> names;
         // The names alone, as the directory holds them: no entry is looked at any further.
@@ -98,14 +110,42 @@ namespace {
             }
             ::closedir(directory);
         }
-        const QString cleanFolder = QDir::cleanPath(folder);
-        for (const QString& reserved : qAsConst(reservedPaths())) {
-            const QFileInfo path(reserved);
-            if (path.path() == cleanFolder) {
-                names.insert(path.fileName());
-            }
-        }
         return names;
+    }
+
+    const QSet<QString>& listingOf(const QString& folder)
+    {
+        const QString key = QDir::cleanPath(folder);
+        auto listing = listedNames().find(key);
+        if (listing == listedNames().end()) {
+            listing = listedNames().insert(key, entriesOf(key));
+        }
+        return *listing;
+    }
+
+    /** Whether a name is taken in folder: an entry, or the name a running compression has chosen there. */
+    bool isTaken(const QString& folder, const QSet<QString>& listing, const QString& fileName)
+    {
+        return listing.contains(fileName)
+            || reservedPaths().contains(QDir::cleanPath(destinationPathOf(folder, fileName)));
+    }
+
+    /** A delivery gave path its name: the folder's listing has it from now on. */
+    void noteDelivered(const QString& path)
+    {
+        QMutexLocker locker(&namingLock());
+        const QFileInfo delivered(QDir::cleanPath(path));
+        const auto listing = listedNames().find(delivered.path());
+        if (listing != listedNames().end()) {
+            listing->insert(delivered.fileName());
+        }
+    }
+
+    /** Names appeared in folder that this process did not deliver: list it again before the next choice. */
+    void forgetListing(const QString& folder)
+    {
+        QMutexLocker locker(&namingLock());
+        listedNames().remove(QDir::cleanPath(folder));
     }
 
     // The interpreter reads '%' in an output file name as a page-number template.
@@ -214,6 +254,10 @@ qint32 GSCompressor::compress(const QString& inputPath, const QString& outputDir
     m_pageCount = 0;
     m_stepCosts.clear();
     m_deliveredPermissions = deliveredPermissions(inputPath);
+    m_deliveryFailureReason.clear();
+    // Taken before the first byte is read: whatever happens to the document from here on is a change.
+    m_targetIdentity = m_placement == Placement::ReplaceWhenSmaller ? AtomicDelivery::Identity::of(m_target)
+                                                                    : AtomicDelivery::Identity();
     const bool replacing = m_placement != Placement::FreeName;
     if (replacing) {
         m_fileName = QFileInfo(m_target).fileName();
@@ -352,8 +396,8 @@ qint32 GSCompressor::rewriteAndDeliver(const QStringList& arguments, const QStri
         return Success;
     }
     const qint32 result = m_placement == Placement::FreeName ? deliver(outputDir, destinationPath, choice.path)
-                                                             : deliverOverTarget(choice.path);
-    if (result == Success) {
+                                                             : deliverOverTarget(choice.path, m_targetIdentity);
+    if (result == Success || result == ChangedDuringRun) {
         m_delivery = choice.delivery;
     }
     return result;
@@ -604,21 +648,42 @@ bool GSCompressor::keepsNavigation(const PdfCheck::Result& source, const PdfChec
     return rewrite.linkCount >= source.linkCount && rewrite.outlineCount >= source.outlineCount;
 }
 
+std::unique_ptr<AtomicDelivery> GSCompressor::newDelivery(const QString& fileToDeliver, const QString& folder) const
+{
+    auto delivery = std::make_unique<AtomicDelivery>(fileToDeliver, folder);
+    if (m_deliveredPermissions >= 0) {
+        delivery->setPermissions(static_cast<quint32>(m_deliveredPermissions));
+    }
+    delivery->setPausePoint(m_deliveryPausePoint);
+    return delivery;
+}
+
 qint32 GSCompressor::deliver(const QString& outputDir, const QString& destinationPath, const QString& fileToDeliver)
 {
     // The file reaches the output folder complete or not at all, and never under a name that is taken.
-    AtomicDelivery delivery(fileToDeliver, outputDir);
-    if (m_deliveredPermissions >= 0) {
-        delivery.setPermissions(static_cast<quint32>(m_deliveredPermissions));
+    const std::unique_ptr<AtomicDelivery> delivery = newDelivery(fileToDeliver, outputDir);
+    if (!delivery->prepare()) {
+        m_deliveryFailureReason = delivery->failureReason();
+        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Failed to move output file from temp dir"
+                   << "into" << outputDir << ":" << delivery->failureReason();
+        return DeliveryFailed;
     }
-    const bool prepared = delivery.prepare();
+    return commitUnderFreeName(*delivery, outputDir, destinationPath);
+}
+
+qint32 GSCompressor::commitUnderFreeName(
+    AtomicDelivery& delivery, const QString& outputDir, const QString& destinationPath)
+{
     QString destination = destinationPath;
-    for (int attempt = 1; prepared && attempt <= deliveryAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= deliveryAttempts; ++attempt) {
         const AtomicDelivery::Outcome outcome = delivery.commit(destination);
         if (outcome == AtomicDelivery::Outcome::Delivered) {
             m_compressedSize = QFileInfo(destination).size();
+            noteDelivered(destination);
+        } else if (outcome == AtomicDelivery::Outcome::NameTaken) {
+            forgetListing(outputDir);
         }
-        // compress() releases the first name; the names of the retries are this function's to release.
+        // The caller releases the first name; the names of the retries are this function's to release.
         if (destination != destinationPath) {
             releaseDestination(destination);
         }
@@ -634,6 +699,7 @@ qint32 GSCompressor::deliver(const QString& outputDir, const QString& destinatio
             destination = reserveDestination(outputDir, m_fileName);
         }
     }
+    m_deliveryFailureReason = delivery.failureReason();
     qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Failed to move output file from temp dir"
                << "into" << outputDir << ":" << delivery.failureReason();
     return DeliveryFailed;
@@ -645,24 +711,37 @@ void GSCompressor::setPlacement(Placement placement, const QString& target)
     m_target = target;
 }
 
-qint32 GSCompressor::deliverOverTarget(const QString& fileToDeliver)
+qint32 GSCompressor::deliverOverTarget(const QString& fileToDeliver, const AtomicDelivery::Identity& sourceIdentity)
 {
-    AtomicDelivery delivery(fileToDeliver, QFileInfo(m_target).absolutePath());
-    if (m_deliveredPermissions >= 0) {
-        delivery.setPermissions(static_cast<quint32>(m_deliveredPermissions));
-    }
-    const bool keepAttributes = m_placement == Placement::ReplaceWhenSmaller;
-    if (delivery.prepare() && delivery.replace(m_target, keepAttributes)) {
+    const QString folder = QFileInfo(m_target).absolutePath();
+    const std::unique_ptr<AtomicDelivery> delivery = newDelivery(fileToDeliver, folder);
+    const bool inPlace = m_placement == Placement::ReplaceWhenSmaller;
+    const AtomicDelivery::Outcome outcome = delivery->prepare()
+        ? delivery->replace(m_target, inPlace, inPlace ? sourceIdentity : AtomicDelivery::Identity())
+        : AtomicDelivery::Outcome::Failed;
+    if (outcome == AtomicDelivery::Outcome::Delivered) {
         m_compressedSize = QFileInfo(m_target).size();
         return Success;
     }
+    if (outcome == AtomicDelivery::Outcome::Changed) {
+        // The user's new content wins; the copy of the old one is kept beside it, never lost either.
+        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress")
+                   << "Document changed while it was compressed:" << m_target
+                   << "- kept as it is, the copy goes beside it";
+        m_fileName = m_requestedFileName;
+        const QString beside = reserveDestination(folder, m_fileName);
+        const qint32 result = commitUnderFreeName(*delivery, folder, beside);
+        releaseDestination(beside);
+        return result == Success ? ChangedDuringRun : result;
+    }
+    m_deliveryFailureReason = delivery->failureReason();
     qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Failed to replace" << m_target << ":"
-               << delivery.failureReason();
+               << delivery->failureReason();
     return DeliveryFailed;
 }
 
-qint32 GSCompressor::deliverCopy(
-    const QString& copy, Delivery delivery, const QString& inputPath, const QString& outputDir)
+qint32 GSCompressor::deliverCopy(const QString& copy, Delivery delivery, const QString& inputPath,
+    const QString& outputDir, const AtomicDelivery::Identity& sourceIdentity)
 {
     m_requestedFileName = QFileInfo(m_target.isEmpty() ? inputPath : m_target).fileName();
     m_fileName = m_requestedFileName;
@@ -670,6 +749,7 @@ qint32 GSCompressor::deliverCopy(
     m_weighedCopies.clear();
     m_keptSourceForNavigation = false;
     m_deliveredPermissions = deliveredPermissions(inputPath);
+    m_deliveryFailureReason.clear();
     if (m_stop.isRaised()) {
         return Stopped;
     }
@@ -680,8 +760,8 @@ qint32 GSCompressor::deliverCopy(
     }
     if (m_placement != Placement::FreeName) {
         m_fileName = QFileInfo(m_target).fileName();
-        const qint32 result = deliverOverTarget(copy);
-        m_delivery = result == Success ? delivery : Delivery::None;
+        const qint32 result = deliverOverTarget(copy, sourceIdentity);
+        m_delivery = result == Success || result == ChangedDuringRun ? delivery : Delivery::None;
         return result;
     }
     const QString destinationPath = reserveDestination(outputDir, m_fileName);
@@ -809,15 +889,21 @@ void GSCompressor::makeUniqueFileName(const QString& folder, QString& fileName, 
         QDir().mkpath(folder);
         rememberedBaseName() = QFileInfo(fileName).completeBaseName();
     }
-    // One listing of the folder; every further candidate is a lookup, however many variants exist already.
-    const QSet<QString> taken = takenNames(folder);
+    // One listing of the folder a run; every candidate is a lookup, however many variants exist already.
+    const QSet<QString>& listing = listingOf(folder);
     const QString suffix = QFileInfo(fileName).suffix();
-    for (int number = depth + 1; taken.contains(fileName); ++number) {
+    for (int number = depth + 1; isTaken(folder, listing, fileName); ++number) {
         fileName = rememberedBaseName() + QLatin1Char('_') + QString::number(number);
         if (!suffix.isEmpty()) {
             fileName += QLatin1Char('.') + suffix;
         }
     }
+}
+
+void GSCompressor::forgetFolderListings()
+{
+    QMutexLocker locker(&namingLock());
+    listedNames().clear();
 }
 
 void GSCompressor::removeTempFiles()

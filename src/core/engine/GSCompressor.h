@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AtomicDelivery.h"
 #include "engine/CompressInterface.h"
 #include "engine/Delivery.h"
 #include "engine/PdfCheck.h"
@@ -46,6 +47,9 @@ public:
         WorkerUnavailable = -9, // the worker program could not be started: the installation is damaged
         TempFolderFull = -10, // the disk that holds the Temp folder has no room for the copies
         NameTooLong = -11, // the free name for the output is longer than the output folder allows
+        // In place: the document changed while it was compressed, so it was left alone and the copy went
+        // beside it under a free name (fileName()). Numbered apart from the results other work adds.
+        ChangedDuringRun = -16,
     };
 
     /** How long the interpreter may run: a fixed part plus a part per page of the source. */
@@ -88,8 +92,13 @@ public:
     /**
      * Turns fileName into the first of name.ext, name_1.ext, name_2.ext... that no entry of folder has
      * and no running compression has chosen in it. Creates folder when it is missing. Call with depth 0.
+     * The folder is listed once until forgetFolderListings(); the deliveries of this process keep that
+     * listing up to date, and a name found taken at delivery has it listed again.
      */
     static void makeUniqueFileName(const QString& folder, QString& fileName, int depth);
+
+    /** Lets the next name choice list each folder again: at the start of a run, when others may have changed them. */
+    static void forgetFolderListings();
 
     /** Deletes the staged files of every recorded pair and forgets them, and the run's private folder with whatever
      * else it holds. */
@@ -128,7 +137,14 @@ public:
      * compress() would have delivered it: placement, free name and the source's permissions alike. With
      * ReplaceWhenSmaller and SourceUnchanged the source is left as it is. copy may be moved away.
      */
-    qint32 deliverCopy(const QString& copy, Delivery delivery, const QString& inputPath, const QString& outputDir);
+    qint32 deliverCopy(const QString& copy, Delivery delivery, const QString& inputPath, const QString& outputDir,
+        const AtomicDelivery::Identity& sourceIdentity = AtomicDelivery::Identity());
+
+    /** Why the last DeliveryFailed happened, in the system's words ("No space left on device"); else empty. */
+    QString deliveryFailureReason() const { return m_deliveryFailureReason; }
+
+    /** For tests: where every delivery of this compressor pauses (see AtomicDelivery::Moment). */
+    void setDeliveryPausePoint(AtomicDelivery::PausePoint pausePoint) { m_deliveryPausePoint = std::move(pausePoint); }
 
 private:
     qint32 rewriteAndDeliver(const QStringList& arguments, const QString& inputPath, const QString& outputDir,
@@ -168,7 +184,11 @@ private:
         const PdfCheck::Result& source, const PdfCheck::Result& rewrite, const QByteArray& interpreterOutput);
     static bool keepsNavigation(const PdfCheck::Result& source, const PdfCheck::Result& rewrite);
     qint32 deliver(const QString& outputDir, const QString& destinationPath, const QString& fileToDeliver);
-    qint32 deliverOverTarget(const QString& fileToDeliver);
+    /** Gives a prepared file the first free name from destinationPath on, trying again when one is taken meanwhile. */
+    qint32 commitUnderFreeName(AtomicDelivery& delivery, const QString& outputDir, const QString& destinationPath);
+    qint32 deliverOverTarget(const QString& fileToDeliver, const AtomicDelivery::Identity& sourceIdentity);
+    /** A delivery into folder with the source's permissions and the test's pause point. */
+    std::unique_ptr<AtomicDelivery> newDelivery(const QString& fileToDeliver, const QString& folder) const;
 
     QList<QPair<QString, QString>> m_tempFiles;
     std::unique_ptr<RunFolder> m_runFolder; // the staged files and the interpreter's scratch files live here
@@ -186,4 +206,7 @@ private:
     QString m_requestedFileName; // the source's own name, which every retried delivery starts from again
     Placement m_placement = Placement::FreeName;
     QString m_target;
+    AtomicDelivery::Identity m_targetIdentity; // in place: the document as the compression found it
+    QString m_deliveryFailureReason;
+    AtomicDelivery::PausePoint m_deliveryPausePoint;
 };

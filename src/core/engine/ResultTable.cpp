@@ -16,7 +16,7 @@ namespace {
         = { 0, "interpreter-error", QT_TRANSLATE_NOOP("ResultTable", "Ghostscript failed with error %1"),
               QT_TRANSLATE_NOOP("ResultTable", "The PDF interpreter reported error %1."), Detail::Code };
 
-    const std::array<ResultTable::Row, 25> rows = { {
+    const std::array<ResultTable::Row, 26> rows = { {
         { GSCompressor::StagingFailed, "staging-failed",
             QT_TRANSLATE_NOOP("ResultTable", "it could not be copied into the Temp folder"),
             QT_TRANSLATE_NOOP("ResultTable", "The document could not be read."), Detail::None },
@@ -55,6 +55,11 @@ namespace {
         { GSCompressor::NameTooLong, "name-too-long",
             QT_TRANSLATE_NOOP("ResultTable", "name too long for a numbered variant in the output folder"),
             QT_TRANSLATE_NOOP("ResultTable", "The file name is too long for a numbered variant in the output folder."),
+            Detail::None },
+        { GSCompressor::ChangedDuringRun, "changed-during-run",
+            QT_TRANSLATE_NOOP("ResultTable", "it changed while it was compressed, so it was left as it is"),
+            QT_TRANSLATE_NOOP("ResultTable",
+                "The document changed while it was compressed, so it was left as it is; the copy is beside it."),
             Detail::None },
         { FitSearch::DoesNotFit, "does-not-fit",
             QT_TRANSLATE_NOOP("ResultTable", "even its smallest copy is larger than the size asked for"),

@@ -1,5 +1,6 @@
 #include "foundation/StagingCleanup.h"
 
+#include "foundation/PartialFileRecord.h"
 #include "foundation/ProductConstants.h"
 
 #include <QDebug>
@@ -27,6 +28,11 @@ int StagingCleanup::sweepIfAlone()
     int removed = 0;
     if (::flock(marker, LOCK_EX | LOCK_NB) == 0) {
         removed = removeStagedFiles(tempFolder);
+        // What a killed delivery left in an output folder: the records say where, and nothing else is touched.
+        const int partials = PartialFileRecord::removeLeftFiles();
+        if (partials > 0) {
+            qDebug() << "Removed partial files of an earlier run from output folders:" << partials;
+        }
     }
     ::flock(marker, LOCK_SH);
     if (removed > 0) {

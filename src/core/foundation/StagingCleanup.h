@@ -18,7 +18,10 @@ namespace StagingCleanup {
      */
     bool makeTempFolderPrivate();
 
-    /** Sweeps the Temp folder when no other instance runs, then keeps this instance's shared lock until exit. */
+    /**
+     * Sweeps the Temp folder, and the partial files that killed deliveries left in output folders, when no
+     * other instance runs; then keeps this instance's shared lock until exit.
+     */
     int sweepIfAlone();
 
     /**

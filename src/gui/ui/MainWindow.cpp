@@ -677,6 +677,8 @@ void MainWindow::btn_compress_clicked()
     }
     const QString outputFolder = m_ui->lineEdit_select_folder->text();
     qDebug() << "Compress task start";
+    // The user may have added or removed files in the output folder since the last run: list it anew.
+    GSCompressor::forgetFolderListings();
     int lockedCount = 0;
     QVector<FileItem*> ready;
     const int rowCount = m_ui->listWidget->count();
