@@ -88,6 +88,8 @@ void FileItemWidget::setUpRow()
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         grid->setColumnStretch(1, 3);
         grid->setColumnStretch(3, 2);
+        // The texts keep the middle of the row; a reason below them takes only the height it needs.
+        grid->setRowStretch(0, 1);
         // The gap before the buttons keeps its width instead of taking the names' room.
         for (const int column : { 2, 4 }) {
             QLayoutItem* gap = grid->itemAtPosition(0, column);
