@@ -46,7 +46,7 @@ void TestJpegQualitySearch::picksTheLowestQualityThatKeepsTheFloor_data()
     QTest::addColumn<JpegQualitySearch::Measure>("measure");
 
     const auto asSeen = JpegQualitySearch::Measure::AsSeen;
-    QTest::newRow("colour, Medium's look") << 3 << 0.955 << asSeen;
+    QTest::newRow("colour, Medium's look") << 3 << 0.965 << asSeen;
     QTest::newRow("colour, fine detail kept") << 3 << 0.98 << asSeen;
     QTest::newRow("grey, small files") << 1 << 0.90 << asSeen;
     QTest::newRow("colour, every pixel") << 3 << 0.94 << JpegQualitySearch::Measure::EveryPixel;

@@ -5,7 +5,7 @@ struct PicturePolicy
 {
     int resolution = 150; // pixels per inch of colour and grey pictures, where they are drawn largest
     double threshold = 1.0; // how far above the resolution a picture must be before it is resampled
-    double ssimFloor = 0.955; // the SSIM a photo's JPEG encode keeps against the picture (JpegQualitySearch's measure)
+    double ssimFloor = 0.965; // the SSIM a photo's JPEG encode keeps against the picture (JpegQualitySearch's measure)
     bool grey = false; // device RGB pictures turn grey, as the rewrite turns the whole page
 
     /** The policy of an effective level (1..10), from the level table. */
