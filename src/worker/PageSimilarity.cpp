@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
     // The usual window and its step: eight pixels square, every four pixels.
@@ -16,8 +17,17 @@ namespace {
     // Pages whose drawings differ by more than this in either direction are of different sizes.
     constexpr int roundingPixels = 1;
 
-    double windowSimilarity(const uchar* first, const uchar* second, int rowLength, int width, int height)
+    // A window whose pixels are all about this bright is blank paper.
+    constexpr double paperBrightness = 250.0;
+
+    /**
+     * The SSIM of one window of both drawings; nothing when the window is blank paper in both, for the
+     * margins of a page would otherwise make any two pages of text look alike.
+     */
+    std::optional<double> windowSimilarity(
+        const uchar* first, const uchar* second, int rowLength, int width, int height)
     {
+        int darkest = 255;
         double sumFirst = 0;
         double sumSecond = 0;
         double squaresFirst = 0;
@@ -27,12 +37,16 @@ namespace {
             const uchar* a = first + static_cast<qint64>(y) * rowLength;
             const uchar* b = second + static_cast<qint64>(y) * rowLength;
             for (int x = 0; x < width; ++x) {
+                darkest = std::min<int>(darkest, std::min(a[x], b[x]));
                 sumFirst += a[x];
                 sumSecond += b[x];
                 squaresFirst += double(a[x]) * a[x];
                 squaresSecond += double(b[x]) * b[x];
                 products += double(a[x]) * b[x];
             }
+        }
+        if (darkest >= paperBrightness) {
+            return std::nullopt;
         }
         const double count = double(width) * height;
         const double meanFirst = sumFirst / count;
@@ -83,8 +97,11 @@ double PageSimilarity::of(const PageImage& first, const PageImage& second)
     for (int y = 0; y + windowHeight <= height; y += step) {
         for (int x = 0; x + windowWidth <= width; x += step) {
             const qint64 offset = static_cast<qint64>(y) * width + x;
-            total += windowSimilarity(pixelsA + offset, pixelsB + offset, width, windowWidth, windowHeight);
-            ++windows;
+            if (const std::optional<double> similarity
+                = windowSimilarity(pixelsA + offset, pixelsB + offset, width, windowWidth, windowHeight)) {
+                total += *similarity;
+                ++windows;
+            }
         }
     }
     return windows == 0 ? 1.0 : std::clamp(total / double(windows), -1.0, 1.0);

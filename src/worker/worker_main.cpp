@@ -1,12 +1,15 @@
 // The compression worker: runs one interpreter job that the application hands over through standard
 // input, prints the interpreter's report on standard output and ends with the interpreter's code
 // negated as its exit status. Asked to compare a copy with its source, it renders both and ends with 0
-// or the status that says the copy lost content. It lives in a process of its own so that an interpreter that
-// crashes, hangs or is stopped ends this one job, never the application.
+// or the status that says the copy lost content. Asked for pages (a PageRequest), it draws them or measures
+// their similarity with Poppler and prints the answer. It lives in a process of its own so that a reader
+// that crashes, hangs or is stopped ends this one job, never the application.
 
 #include "engine/WorkerRequest.h"
+#include "engine/worker/PageRequest.h"
 #include "worker/CopyComparison.h"
 #include "worker/InterpreterSession.h"
+#include "worker/PageJobs.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +81,32 @@ namespace {
         return false;
     }
 
+    // A document that makes the second reader allocate without end fails this job, not the machine. The
+    // sanitizers reserve far more address space than they use, so their builds go without the limit.
+    void limitMemory()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        constexpr rlim_t addressSpace = rlim_t(3) << 30;
+        const rlimit limit { addressSpace, addressSpace };
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+    }
+
+    /** Runs a job of the second reader and ends the process with its status. */
+    [[noreturn]] void runPageJob(const PageRequest& request)
+    {
+        limitMemory();
+        const QByteArray answer = request.job == PageRequest::Job::DrawPages ? PageJobs::drawPages(request)
+                                                                             : PageJobs::measureSimilarity(request);
+        if (answer.isEmpty() && request.job == PageRequest::Job::MeasureSimilarity) {
+            const char message[] = "The document or its copy cannot be opened.\n";
+            writeAll(STDERR_FILENO, message, sizeof message - 1);
+            _exit(PageRequest::DocumentsUnreadable);
+        }
+        writeAll(STDOUT_FILENO, answer.constData(), static_cast<size_t>(answer.size()));
+        _exit(PageRequest::Answered);
+    }
+
     // Everything the interpreter writes, its own scratch files included, stays in the run's private
     // folder and is readable by this user only, whatever the umask of whoever started the application.
     void keepFilesPrivate(const QString& temporaryFolder)
@@ -94,8 +124,14 @@ int main()
     // no longer reaches it: it goes with the thread that started it instead.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     letFaultsKill();
+    const QByteArray bytes = readRequest(STDIN_FILENO);
+    PageRequest pageRequest;
+    if (PageRequest::decode(bytes, pageRequest)) {
+        umask(S_IRWXG | S_IRWXO);
+        runPageJob(pageRequest);
+    }
     WorkerRequest request;
-    if (!WorkerRequest::decode(readRequest(STDIN_FILENO), request)) {
+    if (!WorkerRequest::decode(bytes, request)) {
         const char message[] = "The compression request did not arrive whole.\n";
         writeAll(STDERR_FILENO, message, sizeof message - 1);
         _exit(WorkerRequest::UnreadableRequest);
