@@ -28,6 +28,7 @@ private slots:
     void overlaidDividerFollowsMouseAndKeys();
     void discardAsksFirst_data();
     void discardAsksFirst();
+    void opensProtectedDocumentsWithThePassword();
     void aWorkerThatDiesFailsThatPageOnly();
 
 private:
@@ -47,6 +48,7 @@ void TestBeforeAfterView::initTestCase()
     const QByteArray blank = "/MediaBox [100 100 400 300]";
     QVERIFY(TestPdf::writePagesDocument(path("source.pdf"), { shown, shown, shown, shown }));
     QVERIFY(TestPdf::writePagesDocument(path("copy.pdf"), { shown, blank, shown, shown }));
+    QVERIFY(TestPdf::writeEncryptedCopy(path("source.pdf"), path("locked.pdf"), "secret", "owner"));
     // Thousands of shapes on a page: drawing it takes the reader a while.
     QVERIFY(TestPdf::writeSlowDocument(path("slow.pdf"), 2, 60000));
 }
@@ -206,14 +208,28 @@ void TestBeforeAfterView::discardAsksFirst()
     QFile::remove(path("discard.pdf"));
 }
 
+void TestBeforeAfterView::opensProtectedDocumentsWithThePassword()
+{
+    // A protected document's copy is protected like it: the one password opens both.
+    BeforeAfterView::Documents documents { path("locked.pdf"), path("locked.pdf"), QString(), 4 };
+    m_view = new BeforeAfterView(documents, nullptr);
+    m_view->show();
+    QVERIFY(waitForDrawing(m_view));
+    QVERIFY2(m_view->pageDescription().endsWith("could not be drawn"), qPrintable(m_view->pageDescription()));
+    delete m_view;
+
+    documents.passwordArgument = QStringLiteral("-sPDFPassword=secret");
+    m_view = new BeforeAfterView(documents, nullptr);
+    m_view->show();
+    QVERIFY(waitForDrawing(m_view));
+    QCOMPARE(m_view->pageDescription(), QStringLiteral("Page 1 of 4, similarity 100.0 %"));
+}
+
 void TestBeforeAfterView::aWorkerThatDiesFailsThatPageOnly()
 {
     // The worker is killed by the signal a crashing reader dies of, while it draws.
-    QPointer<BeforeAfterView> view = open("source.pdf", "copy.pdf");
-    QVERIFY(view);
     const QString slow = path("slow.pdf");
     BeforeAfterView::Documents documents { slow, slow, QString(), 0 };
-    delete m_view;
     m_view = new BeforeAfterView(documents, nullptr);
     m_view->show();
     const auto workers = [] {
@@ -240,6 +256,11 @@ void TestBeforeAfterView::aWorkerThatDiesFailsThatPageOnly()
     QVERIFY(waitForDrawing(m_view));
     QVERIFY2(m_view->pageDescription().endsWith("could not be drawn"), qPrintable(m_view->pageDescription()));
     QCOMPARE(m_view->findChild<QLabel*>("label_pageFacts")->text(), QStringLiteral("This page could not be drawn."));
+    // The view lives on, and so does its reader: the next page is drawn by a worker of its own.
+    QTest::keyClick(m_view, Qt::Key_PageDown);
+    QVERIFY(waitForDrawing(m_view));
+    QCOMPARE(m_view->currentPage(), 1);
+    QVERIFY2(m_view->pageDescription().contains("similarity"), qPrintable(m_view->pageDescription()));
 }
 
 QTEST_MAIN(TestBeforeAfterView)

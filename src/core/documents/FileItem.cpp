@@ -143,6 +143,7 @@ void FileItem::fileProcessFinished(int code)
     } else {
         m_compressing = false;
         m_hasResult = true;
+        m_copyDiscarded = false;
         m_resultCode = code;
         emit runStateChanged();
     }
@@ -159,10 +160,18 @@ void FileItem::markPending()
     dismissResult();
 }
 
+void FileItem::markCopyDiscarded()
+{
+    m_processed = false;
+    m_copyDiscarded = true;
+    emit runStateChanged();
+}
+
 void FileItem::dismissResult()
 {
     m_processed = false;
     m_hasResult = false;
+    m_copyDiscarded = false;
     m_stopped = false;
     m_compressedName.clear();
     m_compressedSizeText.clear();

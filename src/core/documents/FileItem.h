@@ -101,6 +101,12 @@ public:
     void markPending();
     /** Forgets the shown result: the document is eligible for the next Compress again. */
     void dismissResult();
+    /**
+     * The user deleted the delivered copy (from the before-and-after view): the result stays on show,
+     * saying so, and the document is eligible for the next Compress again.
+     */
+    void markCopyDiscarded();
+    bool isCopyDiscarded() const { return m_copyDiscarded; }
 
 signals:
     /** What the row shows of the document changed: inspection ended, or a compression counted its pages. */
@@ -145,6 +151,7 @@ private:
     int m_progressPageCount = 0;
     int m_fitTry = 0;
     bool m_hasResult = false;
+    bool m_copyDiscarded = false;
     int m_resultCode = 0;
     QString m_outputPath;
     QString m_compressedName;

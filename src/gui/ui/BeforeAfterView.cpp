@@ -1,6 +1,9 @@
 #include "ui/BeforeAfterView.h"
 
 #include "documents/FileItem.h"
+#include "documents/PDFFileItem.h"
+#include "engine/FitSearch.h"
+#include "engine/GSCompressor.h"
 #include "services/MultiLanguage.h"
 #include "ui/ModalDialogs.h"
 
@@ -11,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -73,6 +77,38 @@ BeforeAfterView::BeforeAfterView(const Documents& documents, QWidget* parent)
 }
 
 BeforeAfterView::~BeforeAfterView() = default;
+
+bool BeforeAfterView::canCompare(const FileItem* item)
+{
+    const bool delivered = item != nullptr && item->hasResult() && !item->isCopyDiscarded()
+        && (item->resultCode() == GSCompressor::Success || item->resultCode() == FitSearch::DoesNotFit);
+    return delivered && !item->outputPath().isEmpty() && QFileInfo(item->outputPath()).isFile();
+}
+
+BeforeAfterView* BeforeAfterView::openFor(FileItem* item, QWidget* parent)
+{
+    if (!canCompare(item)) {
+        return nullptr;
+    }
+    Documents documents;
+    documents.source = item->filePath();
+    documents.copy = item->outputPath();
+    documents.pageCount = item->pageCount();
+    // A protected document yields copies protected like it: one password opens both.
+    if (const auto* pdf = qobject_cast<const PDFFileItem*>(item); pdf != nullptr && !pdf->password().isEmpty()) {
+        documents.passwordArgument = QStringLiteral("-sPDFPassword=") + pdf->password();
+    }
+    auto* view = new BeforeAfterView(documents, parent);
+    QPointer<FileItem> watched(item);
+    connect(view, &BeforeAfterView::copyDiscarded, item, [watched] {
+        if (watched) {
+            watched->markCopyDiscarded();
+        }
+    });
+    view->setWindowModality(Qt::WindowModal);
+    view->show();
+    return view;
+}
 
 void BeforeAfterView::buildControls()
 {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class FileItem;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -33,6 +34,14 @@ public:
 
     BeforeAfterView(const Documents& documents, QWidget* parent);
     ~BeforeAfterView() override;
+
+    /** Whether item has a delivered copy to compare with: a done row whose copy is still there. */
+    static bool canCompare(const FileItem* item);
+    /**
+     * Opens the view of item's document and its copy, window-modal over parent; a copy discarded from it
+     * marks the item so. Null when there is nothing to compare.
+     */
+    static BeforeAfterView* openFor(FileItem* item, QWidget* parent);
 
     int currentPage() const { return m_page; }
     double zoom() const;

@@ -300,7 +300,7 @@ void FileItemWidget::showRunState()
     if (m_item->hasResult()) {
         showResultMark();
         // A copy that does not fit went out all the same: the mark offers it, in a look of its own.
-        mark->setEnabled(FileItem::deliversCopy(m_item->resultCode()));
+        mark->setEnabled(!m_item->isCopyDiscarded() && FileItem::deliversCopy(m_item->resultCode()));
         showOutcome(m_item->resultCode() == FitSearch::DoesNotFit ? "notFitting" : "");
     }
     mark->setVisible(m_item->hasResult() && !m_item->isCompressing());
@@ -337,6 +337,9 @@ QString FileItemWidget::reasonText() const
 {
     if (m_item->isCompressing() || m_item->wasStopped() || !m_item->hasResult()) {
         return QString();
+    }
+    if (m_item->isCopyDiscarded()) {
+        return tr("Copy discarded");
     }
     if (m_item->resultCode() == FitSearch::DoesNotFit) {
         return notFittingText();

@@ -18,6 +18,7 @@
 #include "foundation/SleepInhibitor.h"
 #include "services/MultiLanguage.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/BeforeAfterView.h"
 #include "ui/CompressSettingWidget.h"
 #include "ui/FileItemWidget.h"
 #include "ui/ModalDialogs.h"
@@ -267,6 +268,7 @@ void MainWindow::showRowMenu(int row, const QPoint& globalPosition)
     const bool delivered = item->hasResult()
         && (item->resultCode() == GSCompressor::Success || item->resultCode() == FitSearch::DoesNotFit);
     QAction* reveal = delivered ? menu.addAction(tr("Show in Folder")) : nullptr;
+    QAction* compare = BeforeAfterView::canCompare(item) ? menu.addAction(tr("Compare Before and After…")) : nullptr;
     QAction* open = menu.addAction(tr("Open Document"));
     QAction* chosen = ModalDialogs::popupMenu(&menu, globalPosition);
     // The menu turned the event loop: the row may have been rebuilt meanwhile.
@@ -280,6 +282,8 @@ void MainWindow::showRowMenu(int row, const QPoint& globalPosition)
         rowWidget->openCompressSetting();
     } else if (chosen == reveal) {
         rowWidget->openOutpuFilePath();
+    } else if (chosen == compare) {
+        BeforeAfterView::openFor(item, this);
     } else if (chosen == open) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(item->filePath()));
     }
@@ -595,6 +599,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_ui->listWidget && plain && enter) {
             activateCurrentRow();
             return true;
+        }
+        // Space on a done row shows the copy beside its source.
+        if (watched == m_ui->listWidget && plain && key == Qt::Key_Space) {
+            FileItemWidget* current = showRow(m_ui->listWidget->currentRow());
+            if (current != nullptr && BeforeAfterView::openFor(current->item(), this) != nullptr) {
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -108,6 +108,8 @@ PageRenderClient::Result PageRenderClient::draw(
     result.similarity = drawn.similarity;
     result.before = imageOf(drawn.before, devicePixelRatio);
     result.after = imageOf(drawn.after, devicePixelRatio);
+    // Neither document could be opened (a password missing, say): there is no page to show.
+    result.failed = result.before.isNull() && result.after.isNull();
     return result;
 }
 
