@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>Vorher und nachher: %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>Übereinander</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>Original und Kopie nebeneinander zeigen (Strg+D wechselt)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>Die Kopie über dem Original zeigen, mit einer Trennlinie zum Ziehen oder Verschieben mit den Pfeiltasten (Strg+D wechselt)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Verkleinern (Strg+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Vergrößern (Strg++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Vorige Seite (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Nächste Seite (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>Kopie verwerfen…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>Die komprimierte Kopie aus dem Zielordner löschen; das Original bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>Original: %1    Kopie: %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>keine Seite</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 Zoll</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1, wird gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1, Ähnlichkeit %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Diese Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>Original %1, Kopie %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>Ähnlichkeit: %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>Seite %1 wird gezeichnet…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>Komprimierte Kopie verwerfen?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 wird aus %2 gelöscht. Das Originaldokument bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>%1 konnte nicht gelöscht werden. Vielleicht ist die Datei anderswo geöffnet oder ihr Ordner schreibgeschützt.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -583,6 +738,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>passte nicht: kleinste Kopie mit %1 geliefert</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>Kopie verworfen</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -869,6 +1028,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Checking %1 of %2</source>
         <translation>Prüfe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>Vorher und nachher vergleichen…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -579,6 +734,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -864,6 +1023,10 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Checking %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

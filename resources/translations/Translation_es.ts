@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>Antes y después: %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>Superpuestas</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>Mostrar el original y la copia lado a lado (Ctrl+D cambia)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>Mostrar la copia sobre el original, con un divisor que se arrastra o se mueve con las flechas (Ctrl+D cambia)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Alejar (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Acercar (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Página anterior (RePág)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Página siguiente (AvPág)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>Descartar copia…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>Eliminar la copia comprimida de la carpeta de salida; el original queda como está</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>Original: %1    Copia: %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>sin página</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 pulg.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1, dibujándose</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 no se pudo dibujar</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1, similitud %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Esta página no se pudo dibujar.</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>Original %1, copia %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>Similitud: %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>Dibujando la página %1…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>¿Descartar la copia comprimida?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 se eliminará de %2. El documento original queda como está.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>No se pudo eliminar %1. Puede que esté abierto en otro lugar o que su carpeta sea de solo lectura.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -583,6 +738,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>no cupo: se entregó la copia más pequeña, de %1</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>Copia descartada</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -869,6 +1028,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Checking %1 of %2</source>
         <translation>Comprobando %1 de %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>Comparar antes y después…</translation>
     </message>
 </context>
 <context>

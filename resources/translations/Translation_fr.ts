@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>Avant et après : %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>Superposées</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>Afficher l’original et la copie côte à côte (Ctrl+D pour basculer)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>Afficher la copie sur l’original, avec un séparateur à faire glisser ou à déplacer avec les flèches (Ctrl+D pour basculer)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Zoom arrière (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Zoom avant (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Page précédente (Page préc.)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Page suivante (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>Supprimer la copie…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>Supprimer la copie compressée du dossier de sortie ; l’original reste tel quel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>Original : %1    Copie : %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>aucune page</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 po</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1, en cours d’affichage</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 n’a pas pu être affichée</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1, similarité %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Cette page n’a pas pu être affichée.</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>Original %1, copie %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>Similarité : %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>Affichage de la page %1…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>Supprimer la copie compressée ?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 sera supprimé de %2. Le document original reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>%1 n’a pas pu être supprimé. Il est peut-être ouvert ailleurs, ou son dossier est en lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -583,6 +738,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>ne tient pas : plus petite copie livrée, %1</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>Copie supprimée</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -869,6 +1028,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Checking %1 of %2</source>
         <translation>Vérification %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>Comparer avant et après…</translation>
     </message>
 </context>
 <context>

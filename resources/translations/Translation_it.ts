@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>Prima e dopo: %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Affiancate</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>Sovrapposte</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>Mostra l’originale e la copia affiancati (Ctrl+D per cambiare)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>Mostra la copia sopra l’originale, con un divisore da trascinare o spostare con le frecce (Ctrl+D per cambiare)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Riduci (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Ingrandisci (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Pagina precedente (PagSu)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Pagina successiva (PagGiù)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Numero di pagina</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>Scarta copia…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>Elimina la copia compressa dalla cartella di destinazione; l’originale resta com’è</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>Originale: %1    Copia: %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>nessuna pagina</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 pollici</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1, in disegno</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 non è stata disegnata</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1, somiglianza %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>di %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Questa pagina non è stata disegnata.</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>Originale %1, copia %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>Somiglianza: %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>Disegno della pagina %1…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>Scartare la copia compressa?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 verrà eliminato da %2. Il documento originale resta com’è.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>Impossibile eliminare %1. Potrebbe essere aperto altrove o la sua cartella potrebbe essere di sola lettura.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -583,6 +738,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>non rientra: consegnata la copia più piccola, di %1</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>Copia scartata</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -869,6 +1028,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Checking %1 of %2</source>
         <translation>Verifica %1 di %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>Confronta prima e dopo…</translation>
     </message>
 </context>
 <context>

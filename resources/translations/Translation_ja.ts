@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>圧縮前と圧縮後: %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>並べて表示</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>重ねて表示</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>元の文書とコピーを並べて表示します (Ctrl+D で切り替え)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>コピーを元の文書に重ねて表示します。境界線はドラッグか矢印キーで動かせます (Ctrl+D で切り替え)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>縮小 (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>拡大 (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>前のページ (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>次のページ (Page Down)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>ページ番号</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>コピーを破棄…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>出力フォルダーから圧縮したコピーを削除します。元の文書はそのままです</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>元の文書: %1    コピー: %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>ページなし</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 インチ</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2 ページ中 %1 ページ</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1、描画中</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 を描画できませんでした</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1、類似度 %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>ズーム %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>このページを描画できませんでした。</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>元の文書 %1、コピー %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>類似度: %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>%1 ページを描画しています…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>圧縮したコピーを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 を %2 から削除します。元の文書はそのままです。</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>%1 を削除できませんでした。ほかで開かれているか、フォルダーが読み取り専用の可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -581,6 +736,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>収まりませんでした: 最小のコピー (%1) を出力しました</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>コピーは破棄されました</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -858,6 +1017,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Checking %1 of %2</source>
         <translation>確認中 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>圧縮前と圧縮後を比較…</translation>
     </message>
 </context>
 <context>

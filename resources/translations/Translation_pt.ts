@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BeforeAfterView</name>
+    <message>
+        <source>Before and after: %1</source>
+        <translation>Antes e depois: %1</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Overlaid</source>
+        <translation>Sobrepostas</translation>
+    </message>
+    <message>
+        <source>Show the original and the copy side by side (Ctrl+D switches)</source>
+        <translation>Mostrar o original e a cópia lado a lado (Ctrl+D alterna)</translation>
+    </message>
+    <message>
+        <source>Show the copy over the original, with a divider to drag or move with the arrow keys (Ctrl+D switches)</source>
+        <translation>Mostrar a cópia sobre o original, com um divisor para arrastar ou mover com as setas (Ctrl+D alterna)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Reduzir (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Ampliar (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Página anterior (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Página seguinte (Page Down)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página seguinte</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Número da página</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Discard Copy…</source>
+        <translation>Descartar cópia…</translation>
+    </message>
+    <message>
+        <source>Delete the compressed copy from the output folder; the original stays as it is</source>
+        <translation>Eliminar a cópia comprimida da pasta de saída; o original fica como está</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Original: %1    Copy: %2</source>
+        <translation>Original: %1    Cópia: %2</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>sem página</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 pol.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>%1, being drawn</source>
+        <translation>%1, a desenhar</translation>
+    </message>
+    <message>
+        <source>%1 could not be drawn</source>
+        <translation>%1 não pôde ser desenhada</translation>
+    </message>
+    <message>
+        <source>%1, similarity %2 %</source>
+        <translation>%1, semelhança %2 %</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Esta página não pôde ser desenhada.</translation>
+    </message>
+    <message>
+        <source>Original %1, copy %2</source>
+        <translation>Original %1, cópia %2</translation>
+    </message>
+    <message>
+        <source>Similarity: %1 %</source>
+        <translation>Semelhança: %1 %</translation>
+    </message>
+    <message>
+        <source>Drawing page %1…</source>
+        <translation>A desenhar a página %1…</translation>
+    </message>
+    <message>
+        <source>Discard the compressed copy?</source>
+        <translation>Descartar a cópia comprimida?</translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. The original document stays as it is.</source>
+        <translation>%1 será eliminado de %2. O documento original fica como está.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. It may be open elsewhere or its folder may be read-only.</source>
+        <translation>Não foi possível eliminar %1. Pode estar aberto noutro sítio ou a pasta pode ser só de leitura.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>DIR</source>
@@ -583,6 +738,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>did not fit: smallest copy %1 delivered</source>
         <translation>não coube: entregue a cópia mais pequena, de %1</translation>
     </message>
+    <message>
+        <source>Copy discarded</source>
+        <translation>Cópia descartada</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblemNotice</name>
@@ -869,6 +1028,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>Checking %1 of %2</source>
         <translation>A verificar %1 de %2</translation>
+    </message>
+    <message>
+        <source>Compare Before and After…</source>
+        <translation>Comparar antes e depois…</translation>
     </message>
 </context>
 <context>
