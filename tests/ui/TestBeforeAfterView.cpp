@@ -136,18 +136,18 @@ void TestBeforeAfterView::zoomDrawsAgainAtTheNewResolution()
     QPointer<BeforeAfterView> view = open("source.pdf", "copy.pdf");
     QVERIFY(view);
     const QSize before = view->canvas()->sizeHint();
+    const double zoomBefore = view->zoom();
     QTest::keySequence(view, QKeySequence::ZoomIn);
     QVERIFY(waitForDrawing(view));
     const QSize after = view->canvas()->sizeHint();
-    // Both pages grow by the zoom's step, 75 % to 100 %, together.
-    QVERIFY2(after.width() > before.width() * 1.25 && after.height() > before.height() * 1.25,
-        qPrintable(QStringLiteral("%1x%2 -> %3x%4")
-                       .arg(before.width())
-                       .arg(before.height())
-                       .arg(after.width())
-                       .arg(after.height())));
-    QCOMPARE(view->findChild<QLabel*>("label_zoom")->text(), QStringLiteral("100 %"));
-    QCOMPARE(view->zoom(), 1.0);
+    // Both pages grow by the zoom's step, together: the canvas less its margins grows as much.
+    const double growth = view->zoom() / zoomBefore;
+    QVERIFY(growth > 1.1);
+    const double widthGrowth = double(after.width() - 40) / (before.width() - 40);
+    const double heightGrowth = double(after.height() - 24) / (before.height() - 24);
+    QVERIFY2(qAbs(widthGrowth - growth) < 0.05 && qAbs(heightGrowth - growth) < 0.05,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(growth).arg(widthGrowth).arg(heightGrowth)));
+    QCOMPARE(view->findChild<QLabel*>("label_zoom")->text(), QStringLiteral("%1 %").arg(qRound(view->zoom() * 100)));
 }
 
 void TestBeforeAfterView::overlaidDividerFollowsMouseAndKeys()
@@ -165,8 +165,9 @@ void TestBeforeAfterView::overlaidDividerFollowsMouseAndKeys()
     canvas->setFocus();
     QTest::keyClick(canvas, Qt::Key_Left);
     QCOMPARE(qRound(canvas->dividerPosition() * 100), 45);
-    const int pageLeft = 12;
-    const int pageWidth = canvas->sizeHint().width() - 2 * pageLeft;
+    // The canvas fills the view; the page, with margins of 12 pixels, stands in its middle.
+    const int pageLeft = std::max(0, (canvas->width() - canvas->sizeHint().width()) / 2) + 12;
+    const int pageWidth = canvas->sizeHint().width() - 2 * 12;
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(pageLeft + pageWidth / 4, 40));
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(pageLeft + pageWidth / 4, 40));
     QCOMPARE(qRound(canvas->dividerPosition() * 4), 1);

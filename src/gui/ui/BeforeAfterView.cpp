@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -27,7 +29,11 @@
 namespace {
     // The zoom levels, as parts of the page's size on paper; 100 % draws an inch as the screen's inch.
     constexpr std::array<double, 11> zoomSteps = { 0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0 };
-    constexpr int defaultZoomStep = 4; // 75 %: two A4 pages side by side on a common screen
+    constexpr int defaultZoomStep = 5; // 100 %, where the screen has room for two pages side by side
+    constexpr double commonPaperInches = 8.5;
+    constexpr int reservedWidth = 100; // the margins, the gap between the pages and a scroll bar
+    constexpr int maximumStartWidth = 1600;
+    constexpr int maximumStartHeight = 1100;
     constexpr double pointsPerInch = 72.0;
     constexpr double millimetresPerInch = 25.4;
 
@@ -72,7 +78,7 @@ BeforeAfterView::BeforeAfterView(const Documents& documents, QWidget* parent)
     updatePageControls();
     connect(m_client, &PageRenderClient::rendered, this, &BeforeAfterView::takeDrawing);
     connect(MultiLanguage::instance(), &MultiLanguage::languageChanged, this, &BeforeAfterView::retranslate);
-    resize(1100, 800);
+    fitToScreen();
     requestDrawing();
 }
 
@@ -110,6 +116,22 @@ BeforeAfterView* BeforeAfterView::openFor(FileItem* item, QWidget* parent)
     return view;
 }
 
+void BeforeAfterView::fitToScreen()
+{
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    resize(std::min(available.width() * 9 / 10, maximumStartWidth),
+        std::min(available.height() * 9 / 10, maximumStartHeight));
+    // The pages' size is known only once drawn: the zoom starts where two pages of common paper
+    // (A4 or Letter, 8.5 inches at most) fit side by side, so the first drawing is the one to keep.
+    const double room = width() - reservedWidth;
+    for (m_zoomStep = defaultZoomStep; m_zoomStep > 0; --m_zoomStep) {
+        if (2 * commonPaperInches * zoom() * logicalDpiX() <= room) {
+            break;
+        }
+    }
+}
+
 void BeforeAfterView::buildControls()
 {
     m_sideBySide->setCheckable(true);
@@ -135,8 +157,9 @@ void BeforeAfterView::buildControls()
 
     m_scrollArea->setObjectName(QStringLiteral("frame_pages"));
     m_scrollArea->setWidget(m_canvas);
-    m_scrollArea->setAlignment(Qt::AlignCenter);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    // The canvas fills the view, so its backdrop reaches the edges whatever the pages' size.
+    m_scrollArea->setWidgetResizable(true);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(m_sideBySide);

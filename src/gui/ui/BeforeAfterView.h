@@ -65,6 +65,8 @@ signals:
     void pageShown(int page);
 
 private:
+    /** Sizes the view to the screen and picks the zoom at which two pages fit side by side. */
+    void fitToScreen();
     void buildControls();
     void buildShortcuts();
     void retranslate();

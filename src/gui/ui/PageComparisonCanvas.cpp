@@ -28,7 +28,7 @@ void PageComparisonCanvas::setPages(const QImage& before, const QImage& after)
 {
     m_before = before;
     m_after = after;
-    resize(sizeHint());
+    setMinimumSize(sizeHint());
     updateGeometry();
     update();
 }
@@ -41,7 +41,7 @@ void PageComparisonCanvas::setPageLayout(Layout layout)
         return;
     }
     m_layout = layout;
-    resize(sizeHint());
+    setMinimumSize(sizeHint());
     updateGeometry();
     update();
 }
@@ -77,16 +77,24 @@ QSize PageComparisonCanvas::sizeHint() const
         before.width() + gap + after.width() + 2 * margin, std::max(before.height(), after.height()) + 2 * margin);
 }
 
-QRect PageComparisonCanvas::beforeRect() const { return QRect(QPoint(margin, margin), logicalSize(m_before)); }
+QPoint PageComparisonCanvas::origin() const
+{
+    // The canvas fills the view when the pages are smaller than it: they stand in its middle.
+    const QSize content = sizeHint();
+    return QPoint(
+        std::max(0, (width() - content.width()) / 2) + margin, std::max(0, (height() - content.height()) / 2) + margin);
+}
+
+QRect PageComparisonCanvas::beforeRect() const { return QRect(origin(), logicalSize(m_before)); }
 
 QRect PageComparisonCanvas::afterRect() const
 {
-    return QRect(QPoint(margin + logicalSize(m_before).width() + gap, margin), logicalSize(m_after));
+    return QRect(origin() + QPoint(logicalSize(m_before).width() + gap, 0), logicalSize(m_after));
 }
 
 QRect PageComparisonCanvas::overlaidRect() const
 {
-    return QRect(QPoint(margin, margin), logicalSize(m_before).expandedTo(logicalSize(m_after)));
+    return QRect(origin(), logicalSize(m_before).expandedTo(logicalSize(m_after)));
 }
 
 void PageComparisonCanvas::paintEvent(QPaintEvent*)

@@ -49,6 +49,8 @@ protected:
 private:
     /** The drawing's size in the canvas's own (logical) pixels. */
     static QSize logicalSize(const QImage& image);
+    /** The top left corner of the first page. */
+    QPoint origin() const;
     QRect beforeRect() const;
     QRect afterRect() const;
     QRect overlaidRect() const;
