@@ -2,8 +2,6 @@
 
 #include "documents/FileItem.h"
 #include "documents/PDFFileItem.h"
-#include "engine/FitSearch.h"
-#include "engine/GSCompressor.h"
 #include "services/MultiLanguage.h"
 #include "ui/ModalDialogs.h"
 
@@ -87,7 +85,7 @@ BeforeAfterView::~BeforeAfterView() = default;
 bool BeforeAfterView::canCompare(const FileItem* item)
 {
     const bool delivered = item != nullptr && item->hasResult() && !item->isCopyDiscarded()
-        && (item->resultCode() == GSCompressor::Success || item->resultCode() == FitSearch::DoesNotFit);
+        && FileItem::deliversCopy(item->resultCode());
     return delivered && !item->outputPath().isEmpty() && QFileInfo(item->outputPath()).isFile();
 }
 
