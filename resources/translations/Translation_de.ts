@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force lässt --in-place Dokumente mit weiteren harten Links ersetzen: geben Sie -i dazu an.</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>Messen, wie ähnlich jede Seite jeder gelieferten Kopie ihrer Quelle sieht (SSIM); -v listet jede Seite auf.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -623,6 +627,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>während der Komprimierung geändert: in Ruhe gelassen, die Kopie als %1 behalten</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>die Ähnlichkeit der Seiten konnte nicht gemessen werden</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>Seite %1: Ähnlichkeit %2 %</translation>
     </message>
 </context>
 <context>

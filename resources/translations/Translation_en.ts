@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -618,6 +622,14 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force permite que --in-place sustituya documentos con otros enlaces duros: indique -i con él.</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>Medir cuánto se parece cada página de cada copia entregada a su origen (SSIM); -v lista cada página.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -623,6 +627,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>cambió durante la compresión: se deja como está, la copia se guarda como %1</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>no se pudo medir la similitud de las páginas</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>página %1: similitud %2 %</translation>
     </message>
 </context>
 <context>

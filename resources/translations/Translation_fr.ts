@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force permet à --in-place de remplacer des documents ayant d’autres liens physiques : donnez -i avec.</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>Mesurer à quel point chaque page de chaque copie livrée ressemble à sa source (SSIM) ; -v liste chaque page.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -623,6 +627,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>modifié pendant la compression : laissé tel quel, la copie gardée sous %1</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>la similarité des pages n’a pas pu être mesurée</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>page %1 : similarité %2 %</translation>
     </message>
 </context>
 <context>

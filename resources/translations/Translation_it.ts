@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force consente a --in-place di sostituire documenti con altri collegamenti fisici: indicare anche -i.</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>Misura quanto ogni pagina di ogni copia consegnata somiglia alla sua origine (SSIM); -v elenca ogni pagina.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -623,6 +627,14 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>modificato durante la compressione: lasciato com’è, la copia conservata come %1</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>non è stato possibile misurare la somiglianza delle pagine</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>pagina %1: somiglianza %2 %</translation>
     </message>
 </context>
 <context>

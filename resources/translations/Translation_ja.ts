@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force は --in-place で他のハードリンクを持つ文書も置き換えるためのものです: -i と一緒に指定してください。</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>配布した各コピーの各ページが元の文書にどれだけ似ているかを測ります (SSIM)。-v で全ページを表示します。</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -622,6 +626,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>圧縮中に変更されました: 元のまま残し、コピーを %1 として保存</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>ページの類似度を測れませんでした</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>%1 ページ: 類似度 %2 %</translation>
     </message>
 </context>
 <context>

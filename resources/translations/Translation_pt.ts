@@ -338,6 +338,10 @@
         <source>--force lets --in-place replace documents with other hard links: give -i with it.</source>
         <translation>--force permite que --in-place substitua documentos com outras ligações físicas: indique -i com ele.</translation>
     </message>
+    <message>
+        <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
+        <translation>Medir quanto cada página de cada cópia entregue se parece com a origem (SSIM); -v lista cada página.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -623,6 +627,14 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>changed while it was compressed: left alone, the copy kept as %1</source>
         <translation>alterado durante a compressão: deixado como está, a cópia guardada como %1</translation>
+    </message>
+    <message>
+        <source>page similarity could not be measured</source>
+        <translation>não foi possível medir a semelhança das páginas</translation>
+    </message>
+    <message>
+        <source>page %1: similarity %2 %</source>
+        <translation>página %1: semelhança %2 %</translation>
     </message>
 </context>
 <context>

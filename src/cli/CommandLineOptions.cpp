@@ -100,10 +100,12 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
         tr("Print only the documents that failed. The last of -q and -v given wins."));
     const QCommandLineOption verbose({ QStringLiteral("v"), QStringLiteral("verbose") },
         tr("Also print each document's steps: inspection, unlocking, the copies weighed and the one chosen."));
+    const QCommandLineOption verify(QStringLiteral("verify"),
+        tr("Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), tr("Show the version."));
     parser.addOptions({ output, inPlace, force, skipExisting, overwrite, preset, level, targetSize, bestEffort,
-        recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, help, version });
+        recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, verify, help, version });
     const QString inputName = tr("FILE|FOLDER");
     parser.addPositionalArgument(inputName,
         tr("PDF documents, or folders that hold them; \"-\" reads one PDF from standard input."),
@@ -132,6 +134,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     options.m_recursive = parser.isSet(recursive);
     options.m_passwordFile = parser.value(passwordFile);
     options.m_json = parser.isSet(json);
+    options.m_verify = parser.isSet(verify);
     options.readQuietAndVerbose(arguments);
     options.m_bestEffort = parser.isSet(bestEffort);
     options.m_force = parser.isSet(force);

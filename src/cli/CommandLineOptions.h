@@ -36,6 +36,8 @@ public:
     bool json() const { return m_json; }
     bool quiet() const { return m_quiet; }
     bool verbose() const { return m_verbose; }
+    /** Every delivered copy's pages are compared with the source's, their similarity measured. */
+    bool verify() const { return m_verify; }
     bool inPlace() const { return m_inPlace; }
     bool skipExisting() const { return m_skipExisting; }
     bool overwrite() const { return m_overwrite; }
@@ -81,6 +83,7 @@ private:
     bool m_json = false;
     bool m_quiet = false;
     bool m_verbose = false;
+    bool m_verify = false;
     bool m_inPlace = false;
     bool m_skipExisting = false;
     bool m_overwrite = false;

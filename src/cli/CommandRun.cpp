@@ -341,6 +341,7 @@ int CommandRun::compress(const CommandLineOptions& options, const QVector<InputD
     target.sources = canonicalSources(inputs);
     target.bestEffort = options.bestEffort();
     target.replaceHardLinked = options.force();
+    target.verify = options.verify();
     const QString outputFolder = privateOutput ? privateOutput->path()
         : options.inPlace()                    ? QString()
                                                : QDir(options.outputFolder()).absolutePath();

@@ -6,6 +6,10 @@
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
 #include "engine/RunFolder.h"
+#include "engine/StopSignal.h"
+#include "engine/WorkerProcess.h"
+#include "engine/worker/PageRequest.h"
+#include "engine/worker/PageSimilarities.h"
 #include "foundation/FileDescriptor.h"
 #include "foundation/TerminationWatcher.h"
 
@@ -303,6 +307,37 @@ void DocumentJob::compress(DocumentOutcome& outcome, const QString& password)
     }
     outcome.code = m_compressor.compress(m_input.path, folder, password);
     takeResult(outcome, folder);
+    if (m_target.verify && outcome.status == DocumentOutcome::Status::Delivered && !outcome.replacedInPlace) {
+        measureSimilarity(outcome, password);
+    }
+}
+
+void DocumentJob::measureSimilarity(DocumentOutcome& outcome, const QString& password)
+{
+    PageRequest request;
+    request.job = PageRequest::Job::MeasureSimilarity;
+    request.sourcePath = m_input.path;
+    request.copyPath = outcome.outputPath;
+    // A protected document's copy is protected like it: the one password opens both.
+    if (!password.isEmpty()) {
+        request.sourcePasswordArgument = QStringLiteral("-sPDFPassword=") + password;
+        request.copyPasswordArgument = request.sourcePasswordArgument;
+    }
+    StopSignal stop;
+    const GSCompressor::TimeLimit limit = GSCompressor::defaultTimeLimit();
+    const int pages = std::max(1, int(m_compressor.pageCount()));
+    const WorkerProcess::Outcome measured = WorkerProcess::run(
+        WorkerProcess::executablePath(), request.encode(), limit.fixed + limit.perPage * pages, stop, nullptr);
+    QList<double> similarities;
+    if (measured.ending != WorkerProcess::Ending::Exited || measured.exitStatus != PageRequest::Answered
+        || !PageSimilarities::decode(measured.output, similarities) || similarities.isEmpty()) {
+        outcome.steps << tr("page similarity could not be measured");
+        return;
+    }
+    outcome.pageSimilarities = similarities;
+    for (int index = 0; index < similarities.size(); ++index) {
+        outcome.steps << tr("page %1: similarity %2 %").arg(index + 1).arg(similarities.at(index) * 100.0, 0, 'f', 1);
+    }
 }
 
 void DocumentJob::takeResult(DocumentOutcome& outcome, const QString& folder)

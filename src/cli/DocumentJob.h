@@ -27,6 +27,7 @@ struct DocumentTarget
     QSet<QString> sources; // canonical paths of every document of the run, which an output never replaces
     bool bestEffort = false; // a copy over the target size still goes out (its smallest one)
     bool replaceHardLinked = false; // in place: a document with other hard links is replaced all the same
+    bool verify = false; // the delivered copy's pages are compared with the source's
 };
 
 /**
@@ -58,6 +59,8 @@ public:
 private:
     bool readStandardInput(DocumentOutcome& outcome);
     bool checkSource(DocumentOutcome& outcome);
+    /** Has the worker measure how alike each page of the delivered copy looks to the source's. */
+    void measureSimilarity(DocumentOutcome& outcome, const QString& password);
     /** Says why the source could not be opened, from the system's error number. */
     static void failToOpen(DocumentOutcome& outcome, int error);
     bool chooseDestination(DocumentOutcome& outcome);

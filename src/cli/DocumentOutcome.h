@@ -33,6 +33,7 @@ struct DocumentOutcome
     QString keptCopyPath; // in place: where the copy went when the document changed during the run
     qint64 outputBytes = 0;
     QStringList steps; // what was done to it, in words, for --verbose
+    QList<double> pageSimilarities; // with --verify: each page's SSIM against the source, from page 1
     bool replacedInPlace = false; // the source itself now holds the compressed copy
     bool keptAsItWas = false; // in place: no smaller sound copy, so the source was left untouched
     bool keptForNavigation = false; // the source went out because the rewrite would lose links or bookmarks

@@ -2,8 +2,10 @@
 
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
+#include "engine/worker/PageSimilarities.h"
 
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
     QString statusName(DocumentOutcome::Status status)
@@ -94,6 +96,11 @@ QJsonObject JsonReport::documentObject(const DocumentOutcome& outcome)
     }
     if (outcome.targetBytes > 0) {
         addFit(object, outcome);
+    }
+    // With --verify: how alike the copy's least alike page looks to the source's (SSIM, 1 the same).
+    if (!outcome.pageSimilarities.isEmpty()) {
+        object.insert(QStringLiteral("lowestPageSimilarity"),
+            std::round(PageSimilarities::lowest(outcome.pageSimilarities) * 10000.0) / 10000.0);
     }
     // The engine's own result code, as the window's log knows it; absent when the engine never ran.
     if (outcome.engineRan) {

@@ -163,6 +163,7 @@ private slots:
     void reasonsTellWhatHappened();
     void versionNamesTheLicenceAndTheLibraries_data();
     void versionNamesTheLicenceAndTheLibraries();
+    void verifyMeasuresEveryPage();
     void failedFitWritesNothing_data();
     void failedFitWritesNothing();
     void namesCannotBreakLinesOrReachTheTerminal_data();
@@ -969,6 +970,35 @@ void TestCommandLine::reasonsTellWhatHappened()
         kind == "outputFull" ? QStringList { "filler" } : QStringList());
     if (volume && kind != "outputFull") {
         QVERIFY(QFile::remove(Product::tempFolder() + "filler"));
+    }
+}
+
+void TestCommandLine::verifyMeasuresEveryPage()
+{
+    QTemporaryDir work;
+    const QString source = work.filePath("text.pdf");
+    QVERIFY(TestPdf::writeTextDocument(source, 3));
+
+    // Without --verify nothing is measured, so nothing is said about it.
+    const CommandResult plain = runCommand({ "--json", "-o", work.filePath("plain"), source });
+    QCOMPARE(plain.status, 0);
+    QVERIFY(!QJsonDocument::fromJson(plain.lines.value(0).toUtf8()).object().contains("lowestPageSimilarity"));
+
+    const CommandResult json = runCommand({ "--json", "--verify", "-o", work.filePath("json"), source });
+    QCOMPARE(json.status, 0);
+    const double lowest
+        = QJsonDocument::fromJson(json.lines.value(0).toUtf8()).object().value("lowestPageSimilarity").toDouble(-2);
+    QVERIFY2(lowest > 0.9 && lowest <= 1.0, qPrintable(json.lines.value(0)));
+
+    // With -v, one line a page, among the document's steps.
+    const CommandResult verbose = runCommand({ "--verify", "-v", "-o", work.filePath("verbose"), source });
+    QCOMPARE(verbose.status, 0);
+    const QStringList said = verbose.lines + verbose.errorLines;
+    for (int page = 1; page <= 3; ++page) {
+        const QString line = source + QStringLiteral(": page %1: similarity ").arg(page);
+        QVERIFY2(std::any_of(said.cbegin(), said.cend(),
+                     [&line](const QString& each) { return each.startsWith(line) && each.endsWith(" %"); }),
+            qPrintable(said.join('\n')));
     }
 }
 
