@@ -35,7 +35,7 @@ _kompresto()
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '-o --output -i --in-place -f --force --skip-existing --overwrite
             -p --preset -l --level --target-size --best-effort -r --recursive --files-from -0 --null
-            -j --jobs --password-file --json -q --quiet -v --verbose -h --help --version' -- "$cur")
+            -j --jobs --password-file --json --verify -q --quiet -v --verbose -h --help --version' -- "$cur")
         return
     fi
     # Any file may be named (its content says whether it is a PDF), and folders are searched.
