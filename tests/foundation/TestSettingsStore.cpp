@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 class TestSettingsStore : public QObject
@@ -18,6 +19,8 @@ private slots:
     void nonNumericLevelReadsZero();
     void readsCompressionsAtOnce_data();
     void readsCompressionsAtOnce();
+    void everyKeyKeepsItsNameTypeAndDefault_data();
+    void everyKeyKeepsItsNameTypeAndDefault();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -117,6 +120,72 @@ void TestSettingsStore::readsCompressionsAtOnce()
     // Read, never written: the file keeps what the user wrote.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), "[Compressor]\nmode=1\n" + line + "\n");
+}
+
+namespace {
+    using Setter = std::function<void(SettingsStore*, const QVariant&)>;
+    using Getter = std::function<QVariant(const SettingsStore*)>;
+} // namespace
+Q_DECLARE_METATYPE(Setter)
+Q_DECLARE_METATYPE(Getter)
+
+void TestSettingsStore::everyKeyKeepsItsNameTypeAndDefault_data()
+{
+    QTest::addColumn<Setter>("set");
+    QTest::addColumn<Getter>("get");
+    QTest::addColumn<QVariant>("fallback"); // what a first run reads
+    QTest::addColumn<QVariant>("value");
+    // How the file holds it, under its group; QSettings writes a group named General as [%General], since
+    // a plain [General] holds the keys of no group.
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("mode") << Setter([](SettingsStore* s, const QVariant& v) { s->setCompressMode(v.toInt()); })
+                          << Getter([](const SettingsStore* s) { return QVariant(s->compressMode()); }) << QVariant(0)
+                          << QVariant(3) << QByteArray("[Compressor]\nmode=3\n");
+    QTest::newRow("level") << Setter([](SettingsStore* s, const QVariant& v) { s->setCompressLevel(v.toInt()); })
+                           << Getter([](const SettingsStore* s) { return QVariant(s->compressLevel()); }) << QVariant(5)
+                           << QVariant(9) << QByteArray("[Compressor]\nlevel=9\n");
+    // Beyond 2 GiB: a size read back as a 32-bit number would come back wrong.
+    QTest::newRow("target size") << Setter([](SettingsStore* s, const QVariant& v) {
+        s->setCompressTargetSize(v.toLongLong());
+    }) << Getter([](const SettingsStore* s) { return QVariant(s->compressTargetSize()); })
+                                 << QVariant(qint64(0)) << QVariant(qint64(3) << 30)
+                                 << QByteArray("[Compressor]\ntargetSize=3221225472\n");
+    QTest::newRow("output") << Setter([](SettingsStore* s, const QVariant& v) { s->setOutputFolder(v.toString()); })
+                            << Getter([](const SettingsStore* s) { return QVariant(s->outputFolder()); })
+                            << QVariant(QString()) << QVariant("/srv/out")
+                            << QByteArray("[%General]\noutput=/srv/out\n");
+    QTest::newRow("last open folder") << Setter([](SettingsStore* s, const QVariant& v) {
+        s->setLastOpenDir(v.toString());
+    }) << Getter([](const SettingsStore* s) { return QVariant(s->lastOpenDir()); })
+                                      << QVariant("/") << QVariant("/home/docs")
+                                      << QByteArray("[%General]\nlastOpenDir=/home/docs\n");
+    QTest::newRow("window width") << Setter([](SettingsStore* s, const QVariant& v) { s->setWindowWidth(v.toInt()); })
+                                  << Getter([](const SettingsStore* s) { return QVariant(s->windowWidth()); })
+                                  << QVariant(0) << QVariant(812) << QByteArray("[%General]\nwindowWidth=812\n");
+}
+
+void TestSettingsStore::everyKeyKeepsItsNameTypeAndDefault()
+{
+    QFETCH(Setter, set);
+    QFETCH(Getter, get);
+    QFETCH(QVariant, fallback);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, line);
+    m_home = std::make_unique<TestHome>();
+    QDir().mkpath(Product::configFolder());
+    SettingsStore* store = SettingsStore::instance();
+    QCOMPARE(get(store), fallback);
+
+    set(store, value);
+
+    QFile file(store->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), line);
+    QCOMPARE(get(store), value);
+    // And as the next start reads it from the file.
+    SettingsStore::destroyInstance();
+    QCOMPARE(get(SettingsStore::instance()), value);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

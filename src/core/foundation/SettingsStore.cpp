@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -25,6 +27,31 @@ namespace {
     }
 } // namespace
 
+// Every key of the file, in one place: what it is called, what it holds, what a first run reads.
+struct SettingsStore::SettingRow
+{
+    Key key;
+    QString group;
+    QString name;
+    QMetaType::Type type;
+    QVariant fallback; // when the key is missing; none reads as the type's zero
+};
+
+const SettingsStore::SettingRow& SettingsStore::rowOf(Key key)
+{
+    // "compressionsAtOnce" is only read (the user writes it by hand); its zero means every core.
+    static const SettingRow table[] = {
+        { Key::CompressMode, "Compressor", "mode", QMetaType::Int, 0 },
+        { Key::CompressLevel, "Compressor", "level", QMetaType::Int, 5 },
+        { Key::CompressTargetSize, "Compressor", "targetSize", QMetaType::LongLong, {} },
+        { Key::CompressionsAtOnce, "Compressor", "compressionsAtOnce", QMetaType::Int, {} },
+        { Key::OutputFolder, "General", "output", QMetaType::QString, {} },
+        { Key::LastOpenDir, "General", "lastOpenDir", QMetaType::QString, "/" },
+        { Key::WindowWidth, "General", "windowWidth", QMetaType::Int, {} },
+    };
+    return *std::find_if(std::begin(table), std::end(table), [key](const SettingRow& row) { return row.key == key; });
+}
+
 SettingsStore::SettingsStore()
     : m_settings(touchedSettingsFile(), QSettings::IniFormat)
 {
@@ -41,76 +68,61 @@ SettingsStore* SettingsStore::instance()
 
 void SettingsStore::destroyInstance() { storage().reset(); }
 
-int SettingsStore::compressMode() const { return m_settings.value(QStringLiteral("Compressor/mode"), 0).toInt(); }
+int SettingsStore::compressMode() const { return read(Key::CompressMode).toInt(); }
 
-int SettingsStore::compressLevel() const { return m_settings.value(QStringLiteral("Compressor/level"), 5).toInt(); }
+int SettingsStore::compressLevel() const { return read(Key::CompressLevel).toInt(); }
 
-qint64 SettingsStore::compressTargetSize() const
-{
-    bool isNumber = false;
-    const qint64 bytes = m_settings.value(QStringLiteral("Compressor/targetSize")).toLongLong(&isNumber);
-    return isNumber ? bytes : 0;
-}
+qint64 SettingsStore::compressTargetSize() const { return read(Key::CompressTargetSize).toLongLong(); }
 
-QString SettingsStore::outputFolder() const
-{
-    return m_settings.value(QStringLiteral("General/output"), QString()).toString();
-}
+QString SettingsStore::outputFolder() const { return read(Key::OutputFolder).toString(); }
 
-QString SettingsStore::lastOpenDir() const
-{
-    return m_settings.value(QStringLiteral("General/lastOpenDir"), QStringLiteral("/")).toString();
-}
+QString SettingsStore::lastOpenDir() const { return read(Key::LastOpenDir).toString(); }
 
-int SettingsStore::windowWidth() const
-{
-    bool number = false;
-    const int width = m_settings.value(QStringLiteral("General/windowWidth")).toInt(&number);
-    return number && width > 0 ? width : 0;
-}
-
-void SettingsStore::setWindowWidth(int width)
-{
-    write(QStringLiteral("General"), QStringLiteral("windowWidth"), width);
-}
+int SettingsStore::windowWidth() const { return qMax(0, read(Key::WindowWidth).toInt()); }
 
 int SettingsStore::compressionsAtOnce() const
 {
     constexpr int most = 64;
-    bool isNumber = false;
-    const int wanted = m_settings.value(QStringLiteral("Compressor/compressionsAtOnce")).toInt(&isNumber);
-    if (isNumber && wanted >= 1 && wanted <= most) {
+    const int wanted = read(Key::CompressionsAtOnce).toInt();
+    if (wanted >= 1 && wanted <= most) {
         return wanted;
     }
     return qBound(1, QThread::idealThreadCount(), most);
 }
 
-void SettingsStore::setCompressMode(int mode) { write(QStringLiteral("Compressor"), QStringLiteral("mode"), mode); }
+void SettingsStore::setCompressMode(int mode) { write(Key::CompressMode, mode); }
 
-void SettingsStore::setCompressLevel(int level) { write(QStringLiteral("Compressor"), QStringLiteral("level"), level); }
+void SettingsStore::setCompressLevel(int level) { write(Key::CompressLevel, level); }
 
-void SettingsStore::setCompressTargetSize(qint64 bytes)
-{
-    write(QStringLiteral("Compressor"), QStringLiteral("targetSize"), bytes);
-}
+void SettingsStore::setCompressTargetSize(qint64 bytes) { write(Key::CompressTargetSize, bytes); }
 
-void SettingsStore::setOutputFolder(const QString& folder)
-{
-    write(QStringLiteral("General"), QStringLiteral("output"), folder);
-}
+void SettingsStore::setOutputFolder(const QString& folder) { write(Key::OutputFolder, folder); }
 
-void SettingsStore::setLastOpenDir(const QString& folder)
-{
-    write(QStringLiteral("General"), QStringLiteral("lastOpenDir"), folder);
-}
+void SettingsStore::setLastOpenDir(const QString& folder) { write(Key::LastOpenDir, folder); }
+
+void SettingsStore::setWindowWidth(int width) { write(Key::WindowWidth, width); }
 
 QString SettingsStore::fileName() const { return m_settings.fileName(); }
 
-// Every write reaches the disk before the caller goes on.
-void SettingsStore::write(const QString& group, const QString& name, const QVariant& value)
+QVariant SettingsStore::read(Key key) const
 {
-    m_settings.beginGroup(group);
-    m_settings.setValue(name, value);
+    const SettingRow& row = rowOf(key);
+    const QVariant stored = m_settings.value(row.group + QLatin1Char('/') + row.name, row.fallback);
+    switch (row.type) {
+    case QMetaType::Int:
+        return stored.toInt();
+    case QMetaType::LongLong:
+        return stored.toLongLong();
+    default:
+        return stored.toString();
+    }
+}
+
+void SettingsStore::write(Key key, const QVariant& value)
+{
+    const SettingRow& row = rowOf(key);
+    m_settings.beginGroup(row.group);
+    m_settings.setValue(row.name, value);
     m_settings.sync();
     m_settings.endGroup();
 }

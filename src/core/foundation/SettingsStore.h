@@ -39,8 +39,26 @@ public:
     QString fileName() const;
 
 private:
+    /** The keys of the file; their group, name, type and default stand in one table in the source. */
+    enum class Key
+    {
+        CompressMode,
+        CompressLevel,
+        CompressTargetSize,
+        CompressionsAtOnce,
+        OutputFolder,
+        LastOpenDir,
+        WindowWidth
+    };
+
+    struct SettingRow;
+    static const SettingRow& rowOf(Key key);
+
     SettingsStore();
-    void write(const QString& group, const QString& name, const QVariant& value);
+    /** The key's value as its type, the default when missing; a number that is not one reads as 0. */
+    QVariant read(Key key) const;
+    /** Writes the key and syncs: every write reaches the disk before the caller goes on. */
+    void write(Key key, const QVariant& value);
 
     QSettings m_settings;
 };
