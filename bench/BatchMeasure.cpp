@@ -55,7 +55,7 @@ namespace {
         QElapsedTimer timer;
         timer.start();
         for (qint32 index = 0; index < list.count(); ++index) {
-            auto* task = new FunctionRunnable(FunctionRunnable::compressKind, list.at(index), outputFolder);
+            auto* task = new FunctionRunnable(list.at(index), outputFolder);
             QObject::connect(task, &FunctionRunnable::finished, &loop, [&](int code) {
                 failures += code == 0 ? 0 : 1;
                 if (++reported == list.count()) {

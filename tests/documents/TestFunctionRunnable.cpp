@@ -87,7 +87,6 @@ private slots:
     void cleanup();
 
     void tenDocumentsOnFourThreads();
-    void otherKindsDoNoWork();
     void taskOutlivesItsItem();
     void thousandsOfDocumentsUnderTheOpenFileLimit();
     void stationRelaysItsSignals();
@@ -157,7 +156,7 @@ void TestFunctionRunnable::tenDocumentsOnFourThreads()
     for (int index = 0; index < list.count(); ++index) {
         auto* item = static_cast<PDFFileItem*>(list.at(index));
         recorder.watch(index, item);
-        auto* task = new FunctionRunnable(FunctionRunnable::compressKind, item, outputFolder());
+        auto* task = new FunctionRunnable(item, outputFolder());
         recorder.watch(index, task, item);
         tasks << task;
         QThreadPool::globalInstance()->start(task, 0);
@@ -193,33 +192,14 @@ void TestFunctionRunnable::tenDocumentsOnFourThreads()
     QVERIFY(m_log->contains("Thread end: "));
 }
 
-void TestFunctionRunnable::otherKindsDoNoWork()
-{
-    FileItemList list;
-    list.addFiles(copies(1, "doc%1.pdf"));
-    QVERIFY(Inspection::waitFor(list));
-    QCOMPARE(list.count(), 1);
-    auto* item = static_cast<PDFFileItem*>(list.at(0));
-    Recorder recorder;
-    recorder.watch(0, item);
-    auto* task = new FunctionRunnable(0, item, outputFolder());
-    recorder.watch(0, task, item);
-    QThreadPool::globalInstance()->start(task, 0);
-
-    QTRY_COMPARE(recorder.events.value(0).size(), 3);
-    QCOMPARE(recorder.events.value(0), QStringList({ "processing", "task finished -1", "item finished -1" }));
-    QVERIFY(item->isUnprocessed());
-    QVERIFY(!QFileInfo::exists(outputFolder()));
-}
-
 // The pool destroys a task after finished() is queued, and the receiving window may already have
 // deleted the item by then. The sanitizer build turns any read of the item here into a failure.
 void TestFunctionRunnable::taskOutlivesItsItem()
 {
     const QString path = copies(1, "doc%1.pdf").value(0);
-    auto item = std::make_unique<PDFFileItem>(path);
-    QVERIFY(item->initPDF());
-    auto task = std::make_unique<FunctionRunnable>(0, item.get(), outputFolder());
+    // The plain item cannot compress: the run is over at once, which is all this needs.
+    auto item = std::make_unique<FileItem>(path);
+    auto task = std::make_unique<FunctionRunnable>(item.get(), outputFolder());
     task->setAutoDelete(false);
     task->run();
 
@@ -250,7 +230,7 @@ void TestFunctionRunnable::thousandsOfDocumentsUnderTheOpenFileLimit()
     Recorder recorder;
     int started = 0;
     for (int index = documents - 1; index >= 0; index -= sampleStep, ++started) {
-        auto* task = new FunctionRunnable(FunctionRunnable::compressKind, list.at(index), outputFolder());
+        auto* task = new FunctionRunnable(list.at(index), outputFolder());
         recorder.watch(index, task, list.at(index));
         QThreadPool::globalInstance()->start(task, 0);
     }

@@ -437,6 +437,8 @@ void TestAddingFiles::rowsBuildTheirSettingsDialogWhenFirstOpened()
 
     // Opened later, the first row's dialog shows the row's own setting, not the stored one.
     CompressSettingWidget* dialog = row(0)->settingDialog();
+    // It belongs to the main window, as every row's dialog does, wherever the row sits inside it.
+    QCOMPARE(dialog->parentWidget(), MainWindow::instance());
     dialog->loadSetting();
     QVERIFY(dialog->findChild<QAbstractButton*>("btn_low")->isChecked());
 }

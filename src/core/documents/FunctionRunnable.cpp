@@ -11,12 +11,11 @@ namespace {
     const char* const sourceFile = "src/functionRunnable";
 }
 
-FunctionRunnable::FunctionRunnable(qint32 kind, FileItem* item, const QString& outputDir, QObject* parent)
+FunctionRunnable::FunctionRunnable(FileItem* item, const QString& outputDir, QObject* parent)
     : QObject(parent)
     , m_item(item)
     , m_filePath(item != nullptr ? item->filePath() : QString())
     , m_outputDir(outputDir)
-    , m_kind(kind)
 {
     setAutoDelete(true);
 }
@@ -32,9 +31,5 @@ void FunctionRunnable::run()
     CrashHandler::prepareThread();
     qDebug() << LOG_SITE(sourceFile, "FunctionRunnable::run") << "Thread running: " << QThread::currentThreadId();
     m_item->emitProcessing();
-    qint32 code = -1;
-    if (m_kind == compressKind) {
-        code = m_item->pdfCompress(m_item->filePath(), m_outputDir);
-    }
-    emit finished(code);
+    emit finished(m_item->pdfCompress(m_item->filePath(), m_outputDir));
 }

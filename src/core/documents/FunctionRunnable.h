@@ -15,11 +15,8 @@ class FunctionRunnable final : public QObject, public QRunnable
     Q_OBJECT
 
 public:
-    /** The only kind that does any work; a task of any other kind reports -1 at once. */
-    static constexpr qint32 compressKind = 6;
-
     // The pool deletes the task after its run, so it is made without a parent.
-    FunctionRunnable(qint32 kind, FileItem* item, const QString& outputDir, QObject* parent = nullptr);
+    FunctionRunnable(FileItem* item, const QString& outputDir, QObject* parent = nullptr);
     ~FunctionRunnable() override;
 
     void run() override;
@@ -36,5 +33,4 @@ private:
     // so the destructor reads this copy, never the item.
     const QString m_filePath;
     const QString m_outputDir;
-    const qint32 m_kind;
 };

@@ -31,7 +31,7 @@ bool RunController::start(const QVector<FileItem*>& items, const QString& output
             pdf->allowCompression();
         }
         ++m_runningCount;
-        auto* task = new FunctionRunnable(FunctionRunnable::compressKind, item, outputFolder, nullptr);
+        auto* task = new FunctionRunnable(item, outputFolder, nullptr);
         // The tally comes first, so that whoever hears of the task's end finds it counted.
         connect(task, &FunctionRunnable::finished, this, [this, item](int code) { recordResult(item, code); });
         connect(task, &FunctionRunnable::finished, this, &RunController::finishTask);

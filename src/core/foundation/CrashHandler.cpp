@@ -1,5 +1,6 @@
 #include "foundation/CrashHandler.h"
 
+#include "foundation/FileDescriptor.h"
 #include "foundation/GLanguage.h"
 #include "foundation/LogWriter.h"
 #include "foundation/ProductConstants.h"
@@ -115,13 +116,13 @@ namespace {
 
     void copyFileInto(int targetFd, const char* sourcePath)
     {
-        const int sourceFd = ::open(sourcePath, O_RDONLY | O_CLOEXEC);
-        if (sourceFd < 0) {
+        const FileDescriptor source(::open(sourcePath, O_RDONLY | O_CLOEXEC));
+        if (!source.isValid()) {
             return;
         }
         char buffer[4096];
         for (;;) {
-            const ssize_t count = ::read(sourceFd, buffer, sizeof buffer);
+            const ssize_t count = ::read(source.get(), buffer, sizeof buffer);
             if (count < 0 && errno == EINTR) {
                 continue;
             }
@@ -130,7 +131,6 @@ namespace {
             }
             SignalSafe::writeAll(targetFd, buffer, static_cast<std::size_t>(count));
         }
-        ::close(sourceFd);
     }
 
     void writeDump(int fd, int signalNumber, const siginfo_t* info, const void* context, pid_t threadId,
@@ -232,12 +232,13 @@ namespace {
         dumpPath.append(".dmp");
 
         // The folder is never created here: it exists only where the installation provides it.
-        const int fd = ::open(dumpPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) {
+        // FileDescriptor closes with close(2) alone, which is safe in a signal handler.
+        FileDescriptor fd(::open(dumpPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (!fd.isValid()) {
             LogWriter::writeDebugLineWithoutLock("write log failed...");
         } else {
-            writeDump(fd, signalNumber, info, context, threadId, now);
-            ::close(fd);
+            writeDump(fd.get(), signalNumber, info, context, threadId, now);
+            fd.reset();
             LogWriter::writeDebugLineWithoutLock("write log success...");
         }
         showMessage(dumpPath);

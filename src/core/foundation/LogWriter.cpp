@@ -1,5 +1,6 @@
 #include "foundation/LogWriter.h"
 
+#include "foundation/FileDescriptor.h"
 #include "foundation/SignalSafe.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ namespace {
         QMutex mutex;
         QString folder;
         int maximumFiles = 0;
-        int fd = -1;
+        FileDescriptor fd;
         QString openPath;
         qint64 writtenCount = 0;
         LogWriter::Clock clock;
@@ -79,10 +80,7 @@ namespace {
     // Everything below runs inside the lock: nothing here may log, or the handler would wait on its own lock.
     void closeLogFile(WriterState& state)
     {
-        if (state.fd >= 0) {
-            ::close(state.fd);
-            state.fd = -1;
-        }
+        state.fd.reset();
         state.openPath.clear();
     }
 
@@ -108,7 +106,7 @@ namespace {
         if (created) {
             writeUtf8(fd, LogWriter::headerPage() + QStringLiteral("\r\n"));
         }
-        state.fd = fd;
+        state.fd.reset(fd);
         state.openPath = path;
         // A new hour may follow a change of daylight saving time; the crash handler dates its lines too.
         SignalSafe::refreshUtcOffset();
@@ -120,13 +118,14 @@ namespace {
     {
         struct stat opened = {};
         struct stat named = {};
-        return ::fstat(state.fd, &opened) != 0 || ::stat(QFile::encodeName(state.openPath).constData(), &named) != 0
-            || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino;
+        return ::fstat(state.fd.get(), &opened) != 0
+            || ::stat(QFile::encodeName(state.openPath).constData(), &named) != 0 || opened.st_dev != named.st_dev
+            || opened.st_ino != named.st_ino;
     }
 
     bool ensureLogFile(WriterState& state, const QString& path)
     {
-        if (state.fd >= 0 && state.openPath == path && !openFileIsGone(state)) {
+        if (state.fd.isValid() && state.openPath == path && !openFileIsGone(state)) {
             return true;
         }
         return openLogFile(state, path);
@@ -206,7 +205,7 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
             if (!ensureLogFile(state, path)) {
                 return;
             }
-            writeUtf8(state.fd, entry);
+            writeUtf8(state.fd.get(), entry);
             state.writtenCount += entry.size();
             if (state.writtenCount >= reopenThreshold && !openLogFile(state, path)) {
                 return;
@@ -347,20 +346,20 @@ namespace LogWriter {
             SignalSafe::appendHourStem(path, now);
             path.append("_log.html");
             // Creating exclusively tells whether this line starts a new hour's file.
-            int fd = ::open(path.data(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            const bool created = fd >= 0;
+            // FileDescriptor closes with close(2) alone, which a signal handler may call.
+            FileDescriptor fd(::open(path.data(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            const bool created = fd.isValid();
             if (!created && errno == EEXIST) {
-                fd = ::open(path.data(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                fd.reset(::open(path.data(), O_WRONLY | O_APPEND | O_CLOEXEC));
             }
-            if (fd >= 0) {
+            if (fd.isValid()) {
                 if (created) {
                     SignalSafe::writeAll(
-                        fd, signalSafeHeader->constData(), static_cast<std::size_t>(signalSafeHeader->size()));
+                        fd.get(), signalSafeHeader->constData(), static_cast<std::size_t>(signalSafeHeader->size()));
                 }
                 SignalSafe::Text entry;
                 entry.append("<div class=\"d\">").append(plainLine.data(), plainLine.size()).append("</div>\r\n");
-                SignalSafe::writeAll(fd, entry);
-                ::close(fd);
+                SignalSafe::writeAll(fd.get(), entry);
             }
         }
         plainLine.append('\n');

@@ -1,5 +1,7 @@
 #include "foundation/TerminationWatcher.h"
 
+#include "foundation/FileDescriptor.h"
+
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
     int signalPipe[2] = { -1, -1 };
@@ -77,9 +80,10 @@ TerminationWatcher::~TerminationWatcher()
             watched[number] = false;
         }
     }
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    // The handler finds -1 before either end closes, so a late signal never writes to a descriptor
+    // that has been closed (or given to someone else since).
+    FileDescriptor writeEnd(std::exchange(signalPipe[0], -1));
+    FileDescriptor readEnd(std::exchange(signalPipe[1], -1));
 }
 
 int TerminationWatcher::receivedSignal() { return firstSignal.load(); }

@@ -11,7 +11,6 @@
 #include "ui/CompressSettingWidget.h"
 #include "ui/EnterPassword.h"
 #include "ui/FileBrowser.h"
-#include "ui/MainWindow.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TargetSizeSpinBox.h"
 
@@ -22,6 +21,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLocale>
+#include <QMainWindow>
 #include <QStyle>
 #include <QUrl>
 
@@ -56,11 +56,23 @@ FileItemWidget::~FileItemWidget() { delete m_settingDialog.data(); }
 CompressSettingWidget* FileItemWidget::settingDialog()
 {
     if (m_settingDialog == nullptr) {
-        m_settingDialog = new CompressSettingWidget(MainWindow::instance(), m_item->rowSetting());
+        m_settingDialog = new CompressSettingWidget(dialogParent(), m_item->rowSetting());
         connect(m_settingDialog, &CompressSettingWidget::settingApplyToAll, SignalTransferStation::instance(),
             &SignalTransferStation::changeProcessedState);
     }
     return m_settingDialog;
+}
+
+// The row's dialogs belong to the main window around it, found by walking up, so that a row needs
+// to know nothing of the window that shows it; a row outside any main window uses its top level.
+QWidget* FileItemWidget::dialogParent() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<QMainWindow*>(ancestor) != nullptr) {
+            return ancestor;
+        }
+    }
+    return window();
 }
 
 CompressSetting FileItemWidget::compressSetting() const { return m_item->nextSetting(); }
@@ -470,7 +482,7 @@ void FileItemWidget::pdfDecrypt()
     // The dialog releases itself when it closes. Rows are dropped and built again as they leave and
     // enter the view, so after the dialog has run only the item is taken for granted.
     QPointer<FileItemWidget> self = this;
-    QPointer<EnterPassword> dialog = new EnterPassword(pdf, MainWindow::instance());
+    QPointer<EnterPassword> dialog = new EnterPassword(pdf, dialogParent());
     ModalDialogs::exec(dialog);
     if (dialog && !dialog->isVisible()) {
         dialog->deleteLater();

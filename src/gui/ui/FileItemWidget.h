@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* dialogParent() const;
     void setUpRow();
     /** Icon, page count and buttons as the item's inspection left them; "checking" until it ends. */
     void showDetails();
