@@ -412,11 +412,11 @@ int CommandRun::compress(const CommandLineOptions& options, const QVector<InputD
     summary.elapsedMs = clock.elapsed();
     report->end(summary);
     int status = summary.exitStatus();
-    if (privateOutput && !deliveredPath.isEmpty() && watcher.receivedSignal() == 0
+    if (privateOutput && !deliveredPath.isEmpty() && TerminationWatcher::receivedSignal() == 0
         && !sendToStandardOutput(deliveredPath)) {
         status = someFailedStatus;
     }
-    m_receivedSignal = watcher.receivedSignal();
+    m_receivedSignal = TerminationWatcher::receivedSignal();
     qDebug() << "Task finished.";
     return status;
 }

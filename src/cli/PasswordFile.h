@@ -15,7 +15,7 @@ class PasswordFile final
     Q_DECLARE_TR_FUNCTIONS(PasswordFile)
 
 public:
-    static constexpr qint64 maximumBytes = 64 * 1024;
+    static constexpr qint64 maximumBytes = qint64(64) * 1024;
 
     /**
      * The passwords of the file at path, in file order; false with error set when it cannot be

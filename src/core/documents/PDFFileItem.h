@@ -34,7 +34,7 @@ public:
      * Takes over what inspect() learned, emits detailsChanged(), and says, as initPDF() does, whether
      * the document belongs in the list.
      */
-    bool applyInspection(const PdfCheck::Result& inspection);
+    bool applyInspection(const PdfCheck::Result& opening);
     /**
      * Tries a password: true when the document opens with it, which unlocks the item, stores the
      * password for every later compression and emits unlockSuccess(); false when it is refused.
@@ -90,7 +90,7 @@ signals:
     void pagesCounted(qint32 count);
 
 private:
-    bool takeInspection(const PdfCheck::Result& inspection);
+    bool takeInspection(const PdfCheck::Result& opening);
     void takePageCount(qint32 count);
 
     bool m_locked = false;
