@@ -25,7 +25,7 @@ private slots:
     void argumentsBecomeAbsolutePaths_data();
     void argumentsBecomeAbsolutePaths();
     void handedOverPathsAreChecked();
-    void folderGivesThePdfsDirectlyInIt();
+    void folderGivesEveryEntryDirectlyInIt();
     void requestsAreReadWhole_data();
     void requestsAreReadWhole();
     void hangingWindowsNameIsTakenOver();
@@ -81,7 +81,7 @@ void TestSingleInstance::handedOverPathsAreChecked()
         QStringList { "/b.pdf" });
 }
 
-void TestSingleInstance::folderGivesThePdfsDirectlyInIt()
+void TestSingleInstance::folderGivesEveryEntryDirectlyInIt()
 {
     const QString folder = m_dir.filePath("scans");
     QVERIFY(QDir().mkpath(folder + "/sub"));
@@ -95,8 +95,11 @@ void TestSingleInstance::folderGivesThePdfsDirectlyInIt()
     const int descriptor = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     QVERIFY(descriptor >= 0);
     ::close(descriptor);
+    // Every entry goes on, in name order, for the list to take the PDFs and refuse the rest with its
+    // reason; only what lies deeper than the folder itself stays out.
     const CommandLinePaths::Documents found = CommandLinePaths::documentsIn({ single, folder });
-    QCOMPARE(found.paths, (QStringList { single, folder + "/a.PDF", folder + "/b.pdf" }));
+    QCOMPARE(found.paths,
+        (QStringList { single, folder + "/a.PDF", folder + "/b.pdf", folder + "/notes.txt", folder + "/sub" }));
     QCOMPARE(found.unreadableNames, QStringList { folder + "/lat\\xe9in.pdf" });
 }
 
