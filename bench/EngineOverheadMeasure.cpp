@@ -7,12 +7,12 @@
 #include "ToolRun.h"
 #include "engine/CompressSetting.h"
 #include "engine/GSCompressor.h"
-#include "engine/PdfCheck.h"
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
-#include "engine/WorkerRequest.h"
+#include "engine/checks/PdfCheck.h"
+#include "engine/worker/WorkerProcess.h"
+#include "engine/worker/WorkerRequest.h"
 
-#include "engine/PdfRepacker.h"
+#include "engine/candidates/PdfRepacker.h"
 
 #include <QDir>
 #include <QElapsedTimer>

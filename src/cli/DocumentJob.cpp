@@ -2,14 +2,14 @@
 
 #include "documents/FileItem.h"
 #include "documents/PDFFileItem.h"
-#include "engine/AtomicDelivery.h"
 #include "engine/FitSearch.h"
 #include "engine/ResultTable.h"
-#include "engine/RunFolder.h"
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
+#include "engine/delivery/AtomicDelivery.h"
+#include "engine/delivery/RunFolder.h"
 #include "engine/worker/PageRequest.h"
 #include "engine/worker/PageSimilarities.h"
+#include "engine/worker/WorkerProcess.h"
 #include "foundation/FileDescriptor.h"
 #include "foundation/TerminationWatcher.h"
 

@@ -5,8 +5,8 @@
 // their similarity with Poppler and prints the answer. It lives in a process of its own so that a reader
 // that crashes, hangs or is stopped ends this one job, never the application.
 
-#include "engine/WorkerRequest.h"
 #include "engine/worker/PageRequest.h"
+#include "engine/worker/WorkerRequest.h"
 #include "worker/CopyComparison.h"
 #include "worker/InterpreterSession.h"
 #include "worker/PageJobs.h"

@@ -1,5 +1,5 @@
 #include "engine/CandidatePicker.h"
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 #include "foundation/ProductConstants.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"

@@ -1,6 +1,6 @@
 #include "engine/CompressSetting.h"
 #include "engine/GSCompressor.h"
-#include "engine/GreyRewriteCheck.h"
+#include "engine/candidates/GreyRewriteCheck.h"
 #include "foundation/ProductConstants.h"
 #include "support/LogCapture.h"
 #include "support/SmallVolume.h"

@@ -5,7 +5,7 @@
 #include "documents/FileItemList.h"
 #include "documents/PDFFileItem.h"
 #include "engine/GSCompressor.h"
-#include "engine/RunFolder.h"
+#include "engine/delivery/RunFolder.h"
 #include "foundation/LanguageCode.h"
 #include "foundation/ProductConstants.h"
 #include "foundation/SettingsStore.h"

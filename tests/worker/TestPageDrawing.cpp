@@ -1,8 +1,8 @@
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
 #include "engine/worker/DrawnPages.h"
 #include "engine/worker/PageRequest.h"
 #include "engine/worker/PageSimilarities.h"
+#include "engine/worker/WorkerProcess.h"
 #include "support/TestPdf.h"
 
 #include <QTemporaryDir>

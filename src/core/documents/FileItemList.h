@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 #include "foundation/FileContent.h"
 
 #include <QObject>

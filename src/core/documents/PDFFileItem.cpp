@@ -2,7 +2,7 @@
 
 #include "engine/FitSearch.h"
 #include "engine/GSCompressor.h"
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 #include "foundation/LogSite.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "documents/CompressFunction.h"
 #include "documents/FileItem.h"
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 
 /**
  * A listed PDF document: inspected with qpdf when it is added (page count, encryption, whether it

@@ -1,8 +1,11 @@
 #include "engine/CandidatePicker.h"
 
-#include "engine/PdfRepacker.h"
-#include "engine/RunFolder.h"
-#include "engine/TempSpace.h"
+#include "engine/GSCompressor.h"
+#include "engine/candidates/PdfRepacker.h"
+#include "engine/checks/InkCheck.h"
+#include "engine/delivery/RunFolder.h"
+#include "engine/delivery/TempSpace.h"
+#include "engine/worker/InterpreterReport.h"
 #include "foundation/LogSite.h"
 
 #include <QDebug>
@@ -50,14 +53,22 @@ CandidatePicker::~CandidatePicker()
     }
 }
 
-CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite)
+CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByteArray& report)
 {
     QElapsedTimer timer;
     timer.start();
+    m_inkInDoubt = InterpreterReport::reportsProblems(report);
+    bool rewriteStays = false;
+    if (!rewrite.isEmpty()) {
+        const qint32 verdict = vetRewrite(rewrite, report, rewriteStays);
+        if (verdict != GSCompressor::Success) {
+            return refused(verdict);
+        }
+    }
     const StepCosts::Duration cpuAtStart = StepCosts::threadCpuTime();
     m_candidates = { { m_stagedSource, sizeOf(m_stagedSource), Delivery::SourceUnchanged } };
     // Ghostscript writes no encryption: a protected source's rewrite may only go out repacked and protected.
-    if (!rewrite.isEmpty() && !m_source.encrypted) {
+    if (rewriteStays && !m_source.encrypted) {
         m_candidates << Candidate { rewrite, sizeOf(rewrite), Delivery::Rewritten };
     }
     // The source and the plain rewrite go out unless something smaller does: a pass is of use only below them.
@@ -68,11 +79,16 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite)
     // rewrite's and learns its size. Its copy still takes its place after the rewrite's, where ties go to the rewrite.
     const bool sourcePassFirst = m_sourcePass == nullptr || m_sourcePass->isFinished();
     Candidate sourceRepacked = sourcePassFirst ? repackedSource() : Candidate();
-    if (!rewrite.isEmpty() && !addRepackedRewrite(rewrite, sizeToBeat(sourceRepacked))) {
-        return { QString(), Delivery::None, m_tempFolderFull, {} };
+    if (rewriteStays && !addRepackedRewrite(rewrite, sizeToBeat(sourceRepacked))) {
+        if (m_tempFolderFull) {
+            return refused(GSCompressor::TempFolderFull);
+        }
+        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
+                   << "Could not protect the compressed copy like its source, nothing delivered:" << m_inputPath;
+        return refused(GSCompressor::DeliveryFailed);
     }
     if (!sourcePassFirst) {
-        if (!m_inkCheck) {
+        if (!m_inkInDoubt || m_inkCheck == nullptr) {
             m_sourcePass->mustComeBelow(smallest().size);
         }
         sourceRepacked = repackedSource();
@@ -81,7 +97,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite)
         m_candidates << sourceRepacked;
     }
     if (m_tempFolderFull) {
-        return { QString(), Delivery::None, true, {} };
+        return refused(GSCompressor::TempFolderFull);
     }
 
     Candidate best = smallest();
@@ -103,9 +119,57 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite)
     if (m_costs != nullptr) {
         m_costs->add(QStringLiteral("choosing"), StepCosts::threadCpuTime() - cpuAtStart - m_passesOnThisThread);
     }
+    // The passes take a moment of their own: a stop meanwhile still lets nothing go out.
+    if (isStopped()) {
+        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Compression stopped:" << m_inputPath;
+        return refused(GSCompressor::Stopped);
+    }
     qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Delivering" << nameOf(best.delivery) << best.size
              << "bytes of" << m_candidates.first().size << "chosen in" << timer.elapsed() << "ms";
-    return { best.path, best.delivery, false, weighed };
+    return { best.path, best.delivery, GSCompressor::Success, weighed, m_rewriteLostNavigation };
+}
+
+qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& report, bool& keep)
+{
+    PdfCheck::Result copy;
+    {
+        const StepTimer timer(m_costs, QStringLiteral("rewrite check"));
+        copy = PdfCheck::inspect(rewrite, QString(), PdfCheck::Detail::PagesAndNavigation);
+    }
+    PdfCheck::logRepairs(copy, QStringLiteral("the rewrite of ") + m_inputPath);
+    // A rewrite that misses content tells of a source the interpreter could not read whole: nothing goes out.
+    const QByteArray notice = InterpreterReport::incompleteRewriteNotice(report);
+    const QString fault = notice.isEmpty()
+        ? PdfCheck::unlikeSource(m_source, copy)
+        : QStringLiteral("the interpreter reported \"%1\"").arg(QString::fromLatin1(notice));
+    if (!fault.isEmpty()) {
+        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Incomplete rewrite of" << m_inputPath << "-"
+                   << fault;
+        return GSCompressor::UnsoundDocument;
+    }
+    // The interpreter silently drops links and bookmarks that jump to named destinations; a smaller
+    // file is not worth the document's navigation.
+    keep = copy.linkCount >= m_source.linkCount && copy.outlineCount >= m_source.outlineCount;
+    if (!keep) {
+        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Rewrite loses links or bookmarks of"
+                   << m_inputPath << "- delivering the source";
+        m_rewriteLostNavigation = true;
+    }
+    if (isStopped()) {
+        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Compression stopped:" << m_inputPath;
+        return GSCompressor::Stopped;
+    }
+    // The interpreter drops an image it cannot decode and says so only in its report: then no page may
+    // come out empty. Only a rewrite that may still go out is compared.
+    if (keep && m_inkInDoubt && m_inkCheck != nullptr) {
+        return m_inkCheck->ofRewrite(rewrite, m_inputPath);
+    }
+    return GSCompressor::Success;
+}
+
+CandidatePicker::Choice CandidatePicker::refused(qint32 result) const
+{
+    return { QString(), Delivery::None, result, {}, m_rewriteLostNavigation };
 }
 
 bool CandidatePicker::mayRepackSource(const PdfCheck::Result& source) { return !source.crossReferenceRebuilt; }
@@ -251,12 +315,12 @@ bool CandidatePicker::needsInkCheck(const Candidate& candidate) const
 {
     const bool isRepack
         = candidate.delivery == Delivery::RewrittenAndRepacked || candidate.delivery == Delivery::SourceRepacked;
-    return isRepack && !candidate.readCleanly && m_inkCheck;
+    return isRepack && !candidate.readCleanly && m_inkInDoubt && m_inkCheck != nullptr;
 }
 
 bool CandidatePicker::showsInkOfSource(const Candidate& candidate) const
 {
-    return !needsInkCheck(candidate) || m_inkCheck(candidate.path);
+    return !needsInkCheck(candidate) || m_inkCheck->keptBy(candidate.path);
 }
 
 // The first of the smallest: the source wins a tie, so nothing goes out that is not really smaller.

@@ -1,23 +1,33 @@
 #pragma once
 
 #include "engine/Delivery.h"
-#include "engine/PdfCheck.h"
-#include "engine/PdfRepacker.h"
-#include "engine/SourcePass.h"
 #include "engine/StepCosts.h"
 #include "engine/StopSignal.h"
+#include "engine/candidates/PdfRepacker.h"
+#include "engine/candidates/SourcePass.h"
+#include "engine/checks/PdfCheck.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
+class InkCheck;
+
 /**
- * Chooses the copy of one document that goes out: the smallest sound one among the rewrite after a
- * lossless repack, the rewrite as it is, the source after the same repack, and the source itself.
+ * Decides which copy of one document goes out, and is the one place that does. The candidates are the
+ * interpreter's rewrite, the rewrite after a lossless repack, the source after the same repack, and the
+ * source itself; each must pass every check before it may win, and the smallest that passes goes out.
  * A protected source only ever yields protected copies. The repacked files are written beside the
  * staged ones in the Temp folder and removed when the picker goes.
+ *
+ * The checks, in the order a candidate meets them:
+ *  - the rewrite is complete: it opens, has the source's pages at their sizes, and the interpreter
+ *    reported no page it failed to draw (else nothing goes out: the source is damaged);
+ *  - it keeps the source's links and bookmarks (else it drops out);
+ *  - it shows something on every page where the source does, when the interpreter reported problems;
+ *  - a repack passes what the rewrite passed, and is protected like the source.
  */
 class CandidatePicker final
 {
@@ -26,8 +36,12 @@ public:
     {
         QString path; // the staged file to deliver; empty when nothing may go out
         Delivery delivery = Delivery::None;
-        bool tempFolderFull = false; // a copy could not be written for want of room: nothing may go out
+        // GSCompressor::Success, or why nothing may go out: TempFolderFull, UnsoundDocument (the rewrite is
+        // incomplete), DeliveryFailed (a protected source's copy could not be protected), Stopped, or how the
+        // rewrite's ink check ended
+        qint32 result = 0;
         QList<WeighedCopy> weighed; // every copy that was weighed, in the order it was made
+        bool rewriteLostNavigation = false; // the rewrite dropped links or bookmarks and was refused for it
     };
 
     /** stagedSource is the staged copy of the source that `source` describes, opened with password. */
@@ -37,32 +51,32 @@ public:
     CandidatePicker& operator=(const CandidatePicker&) = delete;
 
     /**
-     * Picks among the candidates; rewrite is the staged, already vetted rewrite, or empty when the
-     * rewrite may not go out. Delivery None means a protected source's rewrite could not be protected.
+     * Checks the candidates and picks one. rewrite is the interpreter's staged rewrite, or empty when there is
+     * none; report is what the interpreter said while it wrote it.
      */
-    Choice pick(const QString& rewrite);
-
-    /** Tells whether a copy shows something on every page where the source does. */
-    using InkCheck = std::function<bool(const QString& copy)>;
-    /**
-     * Makes every repacked copy pass check before it may go out. The rewrite handed to pick() has passed
-     * it already; the source goes out as it is.
-     */
-    void requireInkOfSource(InkCheck check) { m_inkCheck = std::move(check); }
+    Choice pick(const QString& rewrite, const QByteArray& report = QByteArray());
 
     /**
      * Whether the source may go out repacked at all: not when qpdf had to rebuild its structure, for then
      * the copy would be qpdf's reading of it, not the user's document.
      */
     static bool mayRepackSource(const PdfCheck::Result& source);
+
+    /** The document's own path, which the log lines name. */
+    void describeAs(const QString& inputPath) { m_inputPath = inputPath; }
+    /**
+     * Compares what the pages show when the interpreter reported problems; without it no copy is rendered.
+     * It stays the caller's and must outlive pick().
+     */
+    void useInkCheck(InkCheck* check) { m_inkCheck = check; }
     /**
      * The source's pass, already running while the rewrite is made, in place of one run when the picker
      * needs it. It stays the caller's and must outlive the picker's delivery.
      */
     void useSourcePass(SourcePass* pass) { m_sourcePass = pass; }
-    /** Where the passes and the choice charge their processor time; none when null. */
+    /** Where the passes, the checks and the choice charge their processor time; none when null. */
     void chargeTo(StepCosts* costs) { m_costs = costs; }
-    /** A stop raised meanwhile ends a pass of the picker's own at once. */
+    /** A stop raised meanwhile ends a pass of the picker's own at once, and lets nothing go out. */
     void watchStop(const StopSignal* stop) { m_stop = stop; }
 
 private:
@@ -74,6 +88,8 @@ private:
         bool readCleanly = false; // a repack whose input qpdf read without a complaint
     };
 
+    /** Success when the rewrite may be weighed, with keep saying whether it stays in; else why nothing goes out. */
+    qint32 vetRewrite(const QString& rewrite, const QByteArray& report, bool& keep);
     bool addRepackedRewrite(const QString& rewrite, qint64 mustBeBelow);
     /** The sound repacked source, or a candidate without a path when there is none. */
     Candidate repackedSource();
@@ -86,14 +102,19 @@ private:
     /** Whether the candidate must show ink wherever the source does before it may go out. */
     bool needsInkCheck(const Candidate& candidate) const;
     bool showsInkOfSource(const Candidate& candidate) const;
+    bool isStopped() const { return m_stop != nullptr && m_stop->isRaised(); }
+    Choice refused(qint32 result) const;
 
     const QString m_stagedSource;
     const QString m_password;
     const PdfCheck::Result m_source;
+    QString m_inputPath;
     QList<Candidate> m_candidates;
     QStringList m_writtenFiles;
     bool m_tempFolderFull = false;
-    InkCheck m_inkCheck;
+    bool m_inkInDoubt = false; // the interpreter reported problems with the source
+    bool m_rewriteLostNavigation = false;
+    InkCheck* m_inkCheck = nullptr;
     SourcePass* m_sourcePass = nullptr;
     std::unique_ptr<SourcePass> m_ownSourcePass; // when nobody lent one; removes its copy when the picker goes
     StepCosts* m_costs = nullptr;

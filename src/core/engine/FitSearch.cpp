@@ -1,8 +1,8 @@
 #include "engine/FitSearch.h"
 
 #include "engine/CompressSetting.h"
-#include "engine/PdfCheck.h"
-#include "engine/RunFolder.h"
+#include "engine/checks/PdfCheck.h"
+#include "engine/delivery/RunFolder.h"
 #include "foundation/LogSite.h"
 
 #include <QDebug>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/AtomicDelivery.h"
 #include "engine/CompressInterface.h"
 #include "engine/Delivery.h"
-#include "engine/PdfCheck.h"
-#include "engine/PdfStaging.h"
-#include "engine/RunFolder.h"
 #include "engine/StepCosts.h"
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
+#include "engine/checks/PdfCheck.h"
+#include "engine/delivery/OutputDelivery.h"
+#include "engine/delivery/PdfStaging.h"
+#include "engine/delivery/RunFolder.h"
+#include "engine/worker/WorkerProcess.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,11 +20,11 @@
 #include <memory>
 
 /**
- * Rewrites one PDF with Ghostscript's pdfwrite device and delivers the smallest sound copy among the
- * rewrite, the source and their lossless repacks into the output folder, under a name that clashes with
- * nothing there. A protected source only ever yields a copy protected like it. The interpreter runs in
- * a worker process, so that a crash, a hang or a stop ends this compression only, and it only ever
- * sees staged copies in the Temp folder, never the user's own paths.
+ * Compresses one PDF, told top-down in compress(): choose where the copy goes, stage the source into a
+ * private folder, check it with qpdf, let the candidates be made (the interpreter's rewrite in the worker
+ * process, the lossless pass over the source beside it), let the CandidatePicker check them and pick the
+ * smallest sound one, and deliver that. A protected source only ever yields a copy protected like it.
+ * The interpreter only ever sees staged copies in the Temp folder, never the user's own paths.
  */
 class GSCompressor final : public CompressInterface
 {
@@ -63,12 +63,7 @@ public:
     using ProgressHandler = std::function<void(int page, int pageCount)>;
 
     /** Where compress() puts its result. */
-    enum class Placement
-    {
-        FreeName, // a name that clashes with nothing in the output folder (the default)
-        Replace, // over the file at the target path, or under that name when it is free, in one step
-        ReplaceWhenSmaller, // over the target, keeping its mode, owner and times, only when a smaller sound copy exists
-    };
+    using Placement = OutputDelivery::Placement;
 
     GSCompressor() = default;
     ~GSCompressor() override;
@@ -92,8 +87,6 @@ public:
     /**
      * Turns fileName into the first of name.ext, name_1.ext, name_2.ext... that no entry of folder has
      * and no running compression has chosen in it. Creates folder when it is missing. Call with depth 0.
-     * The folder is listed once until forgetFolderListings(); the deliveries of this process keep that
-     * listing up to date, and a name found taken at delivery has it listed again.
      */
     static void makeUniqueFileName(const QString& folder, QString& fileName, int depth);
 
@@ -147,48 +140,21 @@ public:
     void setDeliveryPausePoint(AtomicDelivery::PausePoint pausePoint) { m_deliveryPausePoint = std::move(pausePoint); }
 
 private:
-    qint32 rewriteAndDeliver(const QStringList& arguments, const QString& inputPath, const QString& outputDir,
-        const QString& destinationPath, const QString& password, const PdfCheck::Result& source);
-    /**
-     * When the grey rewrite painted shadings as pictures, rewrites the document again in colour and keeps
-     * whichever rewrite is smaller at the staged rewrite's path, with the interpreter output that belongs
-     * to it.
-     */
-    qint32 preferColourWhenGreyGrows(const QStringList& arguments, const QString& inputPath,
-        const PdfCheck::Result& source, QByteArray& interpreterOutput);
-    qint32 runInterpreter(const QStringList& arguments, const QString& inputPath, const PdfCheck::Result& source,
-        QByteArray& interpreterOutput);
-    static qint32 resultOf(
-        const WorkerProcess::Outcome& outcome, const QString& inputPath, std::chrono::milliseconds timeLimit);
-    static qint32 resultOfExit(int exitStatus, const QString& inputPath);
+    /** Makes the candidates of the staged, checked source, picks one and delivers it. */
+    qint32 compressStaged(const QStringList& arguments, const QString& inputPath, const QString& password,
+        const PdfCheck::Result& source, OutputDelivery& output);
+    /** Delivers the chosen file; with ReplaceWhenSmaller the unchanged source is not delivered at all. */
+    qint32 deliverChosen(OutputDelivery& output, const QString& file, Delivery delivery);
+    /** Resets what the last compression left for the caller to read. */
+    void forgetLastCompression();
     /** Copies the source into the run folder from its PDF header on; false, logged, when that fails. */
     bool stage(const QString& inputPath, const QString& stagedInput);
-    static void logInterpreterReport(const WorkerProcess::Outcome& outcome);
-    /** Has the worker compare what the pages of copy show with the staged source's, page by page. */
-    WorkerProcess::Outcome compareInk(
-        const QString& copy, const QString& passwordArgument, const QString& copyPasswordArgument, int pageCount);
     /** How long one worker job on a document of pageCount pages may take. */
     std::chrono::milliseconds timeLimitFor(int pageCount) const;
-    /** Whether every page of copy that shows something in the staged source shows something in copy too. */
-    bool copyKeepsInk(const QString& copy, const QString& passwordArgument, int pageCount);
-    /** Success when every page of the rewrite shows something where the source does; else why not, logged. */
-    qint32 rewriteKeepsInk(const QString& passwordArgument, const QString& inputPath, int pageCount);
-    static QString passwordArgumentOf(const QStringList& arguments);
-    /** Whether code says the interpreter ran to an end of its own, as opposed to being ended or never started. */
-    static bool isInterpreterFailure(qint32 code);
     /** TempFolderFull, logged with the folder, when the Temp folder's disk has no room for the source; else result. */
     static qint32 blameFullTempFolder(qint32 result, const QString& inputPath);
+    static qint32 resultOf(OutputDelivery::Outcome outcome);
     qint32 checkStagedSource(const QString& inputPath, const QString& password, PdfCheck::Result& source);
-    /** Why the rewrite cannot stand in for the source, for the log; empty when it can. */
-    static QString faultOfRewrite(
-        const PdfCheck::Result& source, const PdfCheck::Result& rewrite, const QByteArray& interpreterOutput);
-    static bool keepsNavigation(const PdfCheck::Result& source, const PdfCheck::Result& rewrite);
-    qint32 deliver(const QString& outputDir, const QString& destinationPath, const QString& fileToDeliver);
-    /** Gives a prepared file the first free name from destinationPath on, trying again when one is taken meanwhile. */
-    qint32 commitUnderFreeName(AtomicDelivery& delivery, const QString& outputDir, const QString& destinationPath);
-    qint32 deliverOverTarget(const QString& fileToDeliver, const AtomicDelivery::Identity& sourceIdentity);
-    /** A delivery into folder with the source's permissions and the test's pause point. */
-    std::unique_ptr<AtomicDelivery> newDelivery(const QString& fileToDeliver, const QString& folder) const;
 
     QList<QPair<QString, QString>> m_tempFiles;
     std::unique_ptr<RunFolder> m_runFolder; // the staged files and the interpreter's scratch files live here
@@ -202,11 +168,8 @@ private:
     QList<WeighedCopy> m_weighedCopies;
     bool m_keptSourceForNavigation = false;
     StepCosts m_stepCosts; // where the last compression spent processor time, step by step
-    qint32 m_deliveredPermissions = -1; // the source's, masked by the umask; -1 when unknown
-    QString m_requestedFileName; // the source's own name, which every retried delivery starts from again
     Placement m_placement = Placement::FreeName;
     QString m_target;
-    AtomicDelivery::Identity m_targetIdentity; // in place: the document as the compression found it
     QString m_deliveryFailureReason;
     AtomicDelivery::PausePoint m_deliveryPausePoint;
 };

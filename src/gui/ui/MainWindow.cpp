@@ -9,7 +9,7 @@
 #include "documents/SignalTransferStation.h"
 #include "engine/FitSearch.h"
 #include "engine/GSCompressor.h"
-#include "engine/RunFolder.h"
+#include "engine/delivery/RunFolder.h"
 #include "foundation/CommandLinePaths.h"
 #include "foundation/FileNameText.h"
 #include "foundation/LogSite.h"

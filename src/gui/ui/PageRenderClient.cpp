@@ -1,8 +1,8 @@
 #include "ui/PageRenderClient.h"
 
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
 #include "engine/worker/PageRequest.h"
+#include "engine/worker/WorkerProcess.h"
 #include "foundation/LogSite.h"
 
 #include <QDebug>

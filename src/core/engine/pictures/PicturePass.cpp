@@ -1,7 +1,7 @@
 #include "engine/pictures/PicturePass.h"
 
-#include "engine/BufferedFileSource.h"
-#include "engine/PdfRepacker.h"
+#include "engine/candidates/BufferedFileSource.h"
+#include "engine/candidates/PdfRepacker.h"
 #include "engine/pictures/PicturePlacements.h"
 
 #include <QFile>

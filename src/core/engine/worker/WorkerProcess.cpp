@@ -1,4 +1,4 @@
-#include "engine/WorkerProcess.h"
+#include "engine/worker/WorkerProcess.h"
 
 #include "engine/StopSignal.h"
 #include "foundation/FileDescriptor.h"

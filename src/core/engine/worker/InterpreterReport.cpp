@@ -1,4 +1,4 @@
-#include "engine/InterpreterReport.h"
+#include "engine/worker/InterpreterReport.h"
 
 #include <QList>
 #include <algorithm>
@@ -26,6 +26,18 @@ bool InterpreterReport::reportsProblems(const QByteArray& report)
     };
     return std::any_of(
         markers.begin(), markers.end(), [&report](const QByteArray& marker) { return report.contains(marker); });
+}
+
+QByteArray InterpreterReport::incompleteRewriteNotice(const QByteArray& report)
+{
+    static const std::array<QByteArray, 3> notices = {
+        QByteArrayLiteral("Page drawing error occurred"),
+        QByteArrayLiteral("Couldn't initialise file"),
+        QByteArrayLiteral("No pages will be processed"),
+    };
+    const auto said = std::find_if(
+        notices.cbegin(), notices.cend(), [&report](const QByteArray& notice) { return report.contains(notice); });
+    return said != notices.cend() ? *said : QByteArray();
 }
 
 QByteArray InterpreterReport::withoutPageLines(const QByteArray& report)

@@ -1,4 +1,4 @@
-#include "engine/PredictedFlateDecoder.h"
+#include "engine/candidates/PredictedFlateDecoder.h"
 
 #include <QtTest>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "engine/RunFolder.h"
+#include "engine/delivery/RunFolder.h"
 
 #include "foundation/ProductConstants.h"
 #include "foundation/StagingCleanup.h"

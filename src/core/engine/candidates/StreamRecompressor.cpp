@@ -1,6 +1,6 @@
-#include "engine/StreamRecompressor.h"
+#include "engine/candidates/StreamRecompressor.h"
 
-#include "engine/PredictedFlateDecoder.h"
+#include "engine/candidates/PredictedFlateDecoder.h"
 
 #include <algorithm>
 #include <exception>

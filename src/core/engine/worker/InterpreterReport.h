@@ -10,6 +10,12 @@ public:
     static int pageNumberOf(const QByteArray& line);
     /** Whether the interpreter reported errors or warnings, which it does for content it repaired or dropped. */
     static bool reportsProblems(const QByteArray& report);
+    /**
+     * What the interpreter said when its rewrite misses content although the run "succeeded": pages it could
+     * not draw, or a file it could not open at all, for which it still writes one empty page. Empty when it said
+     * none of that.
+     */
+    static QByteArray incompleteRewriteNotice(const QByteArray& report);
     /** The report without its page lines and empty lines: the banner, the notes and the problems. */
     static QByteArray withoutPageLines(const QByteArray& report);
 };

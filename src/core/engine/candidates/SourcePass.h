@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/PdfCheck.h"
-#include "engine/PdfRepacker.h"
+#include "engine/candidates/PdfRepacker.h"
+#include "engine/checks/PdfCheck.h"
 
 #include <QString>
 #include <atomic>

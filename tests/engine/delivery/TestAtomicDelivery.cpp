@@ -1,6 +1,6 @@
-#include "engine/AtomicDelivery.h"
 #include "engine/CompressSetting.h"
 #include "engine/GSCompressor.h"
+#include "engine/delivery/AtomicDelivery.h"
 #include "foundation/PartialFileRecord.h"
 #include "foundation/ProductConstants.h"
 #include "support/TestHome.h"

@@ -1,4 +1,4 @@
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 #include "support/TestPdf.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "engine/PredictedFlateDecoder.h"
+#include "engine/candidates/PredictedFlateDecoder.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,10 @@
-#include "engine/PdfCheck.h"
+#include "engine/checks/PdfCheck.h"
 
-#include "engine/BufferedFileSource.h"
 #include "engine/PdfPassword.h"
+#include "engine/candidates/BufferedFileSource.h"
+#include "foundation/LogSite.h"
 
+#include <QDebug>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -249,6 +251,13 @@ QStringList PdfCheck::warningLines(const Result& result)
         lines << QStringLiteral("%1 more warnings like these or repeating them").arg(unlisted);
     }
     return lines;
+}
+
+void PdfCheck::logRepairs(const Result& result, const QString& document)
+{
+    for (const QString& warning : warningLines(result)) {
+        qDebug() << LOG_SITE("src/PdfCheck", "PdfCheck::inspect") << "qpdf warning for" << document << ":" << warning;
+    }
 }
 
 QString PdfCheck::unlikeSource(const Result& source, const Result& copy)

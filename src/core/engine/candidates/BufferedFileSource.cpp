@@ -1,4 +1,4 @@
-#include "engine/BufferedFileSource.h"
+#include "engine/candidates/BufferedFileSource.h"
 
 #include <algorithm>
 #include <cerrno>

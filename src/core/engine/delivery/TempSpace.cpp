@@ -1,4 +1,4 @@
-#include "engine/TempSpace.h"
+#include "engine/delivery/TempSpace.h"
 
 #include "foundation/ProductConstants.h"
 

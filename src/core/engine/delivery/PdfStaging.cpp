@@ -1,6 +1,6 @@
-#include "engine/PdfStaging.h"
+#include "engine/delivery/PdfStaging.h"
 
-#include "engine/RunFolder.h"
+#include "engine/delivery/RunFolder.h"
 #include "foundation/FileDescriptor.h"
 #include "foundation/SignalSafe.h"
 

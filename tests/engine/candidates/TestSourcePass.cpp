@@ -1,6 +1,6 @@
-#include "engine/PdfCheck.h"
-#include "engine/SourcePass.h"
 #include "engine/StopSignal.h"
+#include "engine/candidates/SourcePass.h"
+#include "engine/checks/PdfCheck.h"
 #include "support/TestPdf.h"
 
 #include <QtTest>

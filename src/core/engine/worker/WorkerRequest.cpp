@@ -1,4 +1,4 @@
-#include "engine/WorkerRequest.h"
+#include "engine/worker/WorkerRequest.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/PdfRepacker.h"
+#include "engine/candidates/PdfRepacker.h"
 #include "support/TestPdf.h"
 
 #include <QBuffer>

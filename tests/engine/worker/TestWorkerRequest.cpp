@@ -1,6 +1,6 @@
 #include "engine/StopSignal.h"
-#include "engine/WorkerProcess.h"
-#include "engine/WorkerRequest.h"
+#include "engine/worker/WorkerProcess.h"
+#include "engine/worker/WorkerRequest.h"
 
 #include <QtEndian>
 #include <QtTest>

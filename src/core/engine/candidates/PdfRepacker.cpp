@@ -1,7 +1,7 @@
-#include "engine/PdfRepacker.h"
+#include "engine/candidates/PdfRepacker.h"
 
-#include "engine/BufferedFileSource.h"
-#include "engine/StreamRecompressor.h"
+#include "engine/candidates/BufferedFileSource.h"
+#include "engine/candidates/StreamRecompressor.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "engine/SourcePass.h"
+#include "engine/candidates/SourcePass.h"
 
-#include "engine/RunFolder.h"
 #include "engine/StepCosts.h"
 #include "engine/StopSignal.h"
+#include "engine/delivery/RunFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "engine/AtomicDelivery.h"
+#include "engine/delivery/AtomicDelivery.h"
 
 #include "foundation/FileDescriptor.h"
 #include "foundation/PartialFileRecord.h"

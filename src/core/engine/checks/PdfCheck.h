@@ -53,6 +53,9 @@ namespace PdfCheck {
     /** The result's warnings as log lines, with one line more that counts those not listed, if any. */
     QStringList warningLines(const Result& result);
 
+    /** Logs what qpdf repaired while it read document: it explains an odd result later, so a debug line each. */
+    void logRepairs(const Result& result, const QString& document);
+
     /** Tries the password in each of its byte forms (PdfPassword) until one opens the document. */
     Result inspect(const QString& path, const QString& password = QString(), Detail detail = Detail::Pages);
 

@@ -1,5 +1,5 @@
-#include "engine/BufferedFileSource.h"
-#include "engine/PdfCheck.h"
+#include "engine/candidates/BufferedFileSource.h"
+#include "engine/checks/PdfCheck.h"
 #include "support/TestPdf.h"
 
 #include <QRandomGenerator>

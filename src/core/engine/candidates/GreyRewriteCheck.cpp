@@ -1,4 +1,4 @@
-#include "engine/GreyRewriteCheck.h"
+#include "engine/candidates/GreyRewriteCheck.h"
 
 #include <QFile>
 #include <algorithm>
