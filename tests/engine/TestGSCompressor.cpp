@@ -3,6 +3,7 @@
 #include "engine/candidates/GreyRewriteCheck.h"
 #include "foundation/ProductConstants.h"
 #include "support/LogCapture.h"
+#include "support/RichDocument.h"
 #include "support/SmallVolume.h"
 #include "support/TestHome.h"
 #include "support/TestPdf.h"
@@ -130,6 +131,7 @@ class TestGSCompressor : public QObject
     Q_OBJECT
 
 private slots:
+    void keepsTheOrientationOfASidewaysPage();
     void initTestCase();
     void init();
     void cleanup();
@@ -278,8 +280,8 @@ void TestGSCompressor::argumentList()
                     "-dDownsampleMonoImages=true", "-dAutoFilterColorImages=false", "-dAutoFilterGrayImages=false",
                     "-dColorImageDownsampleThreshold=" + threshold, "-dGrayImageDownsampleThreshold=" + threshold,
                     "-dMonoImageDownsampleThreshold=1.0" }
-             << imageOptions.mid(3) << "-dPassThroughJPEGImages=" + passThrough << "-sOutputFile=" + stagedOutput
-             << "-c"
+             << imageOptions.mid(3) << "-dPassThroughJPEGImages=" + passThrough << "-dAutoRotatePages=/None"
+             << "-sOutputFile=" + stagedOutput << "-c"
              << "<< /ColorImageDict " + jpegDictionary + " /GrayImageDict " + jpegDictionary + " >> setdistillerparams"
              << "-f" << stagedInput;
     QCOMPARE(arguments, expected);
@@ -1148,6 +1150,22 @@ void TestGSCompressor::logsWhatQpdfRepaired()
     QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
     QVERIFY2(anyLineHasAll(log.messages(), { "qpdf warning for", source }), qPrintable(log.messages().join('\n')));
     QVERIFY(!anyLineHasAll(log.warnings(), { "qpdf warning for" }));
+}
+
+void TestGSCompressor::keepsTheOrientationOfASidewaysPage()
+{
+    // A page of sideways text stays as it was drawn: the interpreter used to turn it by the direction of its
+    // text. The photo beside it makes the rewrite the copy that goes out.
+    const QString source = m_work->path() + "/sideways.pdf";
+    QVERIFY(RichDocument::writeSideways(source));
+    GSCompressor compressor;
+    compressor.setMode(Medium);
+    QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
+    QVERIFY(compressor.delivery() == Delivery::Rewritten || compressor.delivery() == Delivery::RewrittenAndRepacked);
+    const PdfCheck::Result original = PdfCheck::inspect(source, QString(), PdfCheck::Detail::Everything);
+    const PdfCheck::Result copy
+        = PdfCheck::inspect(outputFolder() + "/" + compressor.fileName(), QString(), PdfCheck::Detail::Everything);
+    QVERIFY(!original.features.lostIn(copy.features).contains(DocumentFeatures::Feature::PageRotation));
 }
 
 QTEST_MAIN(TestGSCompressor)

@@ -139,6 +139,8 @@ namespace {
 } // namespace
 
 namespace TestPdf {
+    QByteArray cameraJpeg(int width, int height, quint32 seed) { return ::cameraJpeg(width, height, seed); }
+
     bool writeImageDocument(const QString& path, int pageCount)
     {
         return writePaintedDocument(path, 300, pageCount, [](QPainter& painter, int page) {

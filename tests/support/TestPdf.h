@@ -120,6 +120,8 @@ namespace TestPdf {
      * pixels per inch of the page.
      */
     bool writeCameraPhotoDocument(const QString& path, int pageCount, int dpi);
+    /** A photograph as a camera stores it: a JPEG of high quality with fine grain. */
+    QByteArray cameraJpeg(int width, int height, quint32 seed);
     /**
      * Slides the way presentation packages draw them, in vectors only: a fading background, a fading
      * title bar, ball-shaped bullets and fading bars, all axial and radial shadings.

@@ -95,6 +95,9 @@ QStringList InterpreterRewrite::argumentsFor(
             + QString::number(CompressSetting::monoImageResolution(effectiveLevel))
               << QStringLiteral("-dPassThroughJPEGImages=")
             + (CompressSetting::reencodesJpegImages(effectiveLevel) ? QStringLiteral("false") : QStringLiteral("true"))
+              // Pages keep the orientation the source gives them: the interpreter would turn a page, or every
+              // page, by the direction most of its text runs in.
+              << QStringLiteral("-dAutoRotatePages=/None")
               << QStringLiteral("-sOutputFile=") + escapedOutputPath(rewrite)
               // The encoder's quality has no option of its own: it is set by a line of PostScript, after
               // which -f names the document to read.

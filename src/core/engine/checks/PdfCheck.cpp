@@ -200,8 +200,11 @@ namespace {
                 if (detail != Detail::DeclaredPages) {
                     measurePages(*pdf, result);
                 }
-                if (detail == Detail::PagesAndNavigation) {
+                if (detail == Detail::PagesAndNavigation || detail == Detail::Everything) {
                     countNavigation(*pdf, result);
+                }
+                if (detail == Detail::Everything) {
+                    result.features = DocumentFeatures::read(*pdf);
                 }
                 result.outcome = Outcome::Readable;
                 if (password != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/checks/DocumentFeatures.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSizeF>
@@ -23,6 +25,7 @@ namespace PdfCheck {
         Pages, // walks the whole page tree: the count the interpreter will meet
         DeclaredPages, // reads the page tree's /Count, walking the tree only when /Count is unusable
         PagesAndNavigation, // also counts links and bookmarks, which means reading every page's annotations
+        Everything, // also reads what the document holds beyond its pages, which a copy must keep
     };
 
     struct Result
@@ -45,6 +48,7 @@ namespace PdfCheck {
         // or has no usable MediaBox. Filled whenever the page tree is walked (not with Detail::DeclaredPages).
         QList<QSizeF> pageSizes;
         int firstNonPage = 0; // the first page (from 1) that is no dictionary at all; 0 when every page is one
+        DocumentFeatures features; // with Detail::Everything
     };
 
     /** How many distinct warnings a result lists at most. */
