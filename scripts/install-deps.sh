@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config clang-format
+    build-essential cmake pkg-config clang-format clang-tidy
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libgs-dev ghostscript libqpdf-dev qpdf zlib1g-dev libdeflate-dev libpoppler-cpp-dev libturbojpeg0-dev libjpeg62-turbo-dev libimagequant-dev
