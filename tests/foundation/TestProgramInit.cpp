@@ -50,9 +50,9 @@ void TestProgramInit::writesSystemReportInOrder()
     QCOMPARE(QDir::cleanPath(LogWriter::logFolder()), QDir::cleanPath(Product::logFolder()));
 
     const QStringList lines = LogReader::entries(QStringLiteral("i"));
-    const QString initLogger = QStringLiteral("^src/ProgramInit ProgramInit::initLogger \\d+ ");
-    const QString cpuInfo = QStringLiteral("^src/ProgramInit ProgramInit::getCpuInfo \\d+ ");
-    const QString memoryInfo = QStringLiteral("^src/ProgramInit ProgramInit::getMemoryInfo \\d+ ");
+    const QString initLogger = QStringLiteral("^src/core/foundation/ProgramInit.cpp ProgramInit::initLogger \\d+ ");
+    const QString cpuInfo = QStringLiteral("^src/core/foundation/ProgramInit.cpp ProgramInit::getCpuInfo \\d+ ");
+    const QString memoryInfo = QStringLiteral("^src/core/foundation/ProgramInit.cpp ProgramInit::getMemoryInfo \\d+ ");
     auto fact = [](const QString& label, const QString& value) {
         return QRegularExpression::escape(label) + QLatin1Char(' ') + QRegularExpression::escape(value)
             + QLatin1Char('$');

@@ -7,10 +7,6 @@
 #include <QDebug>
 #include <QThread>
 
-namespace {
-    const char* const sourceFile = "src/functionRunnable";
-}
-
 FunctionRunnable::FunctionRunnable(FileItem* item, const QString& outputDir, QObject* parent)
     : QObject(parent)
     , m_item(item)
@@ -20,16 +16,13 @@ FunctionRunnable::FunctionRunnable(FileItem* item, const QString& outputDir, QOb
     setAutoDelete(true);
 }
 
-FunctionRunnable::~FunctionRunnable()
-{
-    qDebug() << LOG_SITE(sourceFile, "FunctionRunnable::~FunctionRunnable") << "Thread end: " << m_filePath;
-}
+FunctionRunnable::~FunctionRunnable() { qDebug() << LOG_SITE() << "Thread end: " << m_filePath; }
 
 void FunctionRunnable::run()
 {
     // Pool threads are not ours: give this one an alternate stack so a stack overflow is reported too.
     CrashHandler::prepareThread();
-    qDebug() << LOG_SITE(sourceFile, "FunctionRunnable::run") << "Thread running: " << QThread::currentThreadId();
+    qDebug() << LOG_SITE() << "Thread running: " << QThread::currentThreadId();
     m_item->emitProcessing();
     emit finished(m_item->pdfCompress(m_item->filePath(), m_outputDir));
 }

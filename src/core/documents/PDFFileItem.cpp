@@ -10,7 +10,6 @@
 #include <qpdf/Constants.h>
 
 namespace {
-    const char* const sourceFile = "src/PDFFileItem";
     const QString openIcon = QStringLiteral("PDF-3x.png");
     const QString lockedIcon = QStringLiteral("PDFLock-3x.png");
 
@@ -18,11 +17,11 @@ namespace {
      * Opens the document and closes the file again at once (a list of thousands of documents must not
      * hold one open file each). qpdf's notes about repairs belong in the log, not on the terminal.
      */
-    PdfCheck::Result openDocument(const QString& path, const QString& password, const char* function)
+    PdfCheck::Result openDocument(const QString& path, const QString& password)
     {
         const PdfCheck::Result result = PdfCheck::inspect(path, password, PdfCheck::Detail::DeclaredPages);
         for (const QString& warning : PdfCheck::warningLines(result)) {
-            qDebug() << LOG_SITE(sourceFile, function) << "qpdf:" << warning;
+            qDebug() << LOG_SITE() << "qpdf:" << warning;
         }
         return result;
     }
@@ -49,7 +48,7 @@ PDFFileItem::PDFFileItem(const QString& path, QObject* parent)
     connect(this, &PDFFileItem::CompressedInfo, this, &PDFFileItem::takeCompressedInfo);
 }
 
-PDFFileItem::~PDFFileItem() { qDebug() << LOG_SITE(sourceFile, "PDFFileItem::~PDFFileItem") << "~PDFFileItem()"; }
+PDFFileItem::~PDFFileItem() { qDebug() << LOG_SITE() << "~PDFFileItem()"; }
 
 bool PDFFileItem::initPDF()
 {
@@ -57,10 +56,7 @@ bool PDFFileItem::initPDF()
     return applyInspection(inspect(m_filePath));
 }
 
-PdfCheck::Result PDFFileItem::inspect(const QString& path)
-{
-    return openDocument(path, QString(), "PDFFileItem::initPDF");
-}
+PdfCheck::Result PDFFileItem::inspect(const QString& path) { return openDocument(path, QString()); }
 
 void PDFFileItem::beginInspection() { m_checking = true; }
 
@@ -93,13 +89,12 @@ bool PDFFileItem::takeInspection(const PdfCheck::Result& opening)
     case PdfCheck::Outcome::Unreadable:
         if (opening.errorCode != 0 && opening.errorCode != qpdf_e_damaged_pdf) {
             // Listed as found: compressing it will tell the user whether anything can be done with it.
-            qDebug() << LOG_SITE(sourceFile, "PDFFileItem::initPDF") << "qpdf could not inspect" << m_filePath
-                     << opening.message;
+            qDebug() << LOG_SITE() << "qpdf could not inspect" << m_filePath << opening.message;
             return true;
         }
         break;
     }
-    qWarning() << LOG_SITE(sourceFile, "PDFFileItem::initPDF") << "File open failed: " << m_filePath << opening.message;
+    qWarning() << LOG_SITE() << "File open failed: " << m_filePath << opening.message;
     return false;
 }
 
@@ -107,11 +102,10 @@ bool PDFFileItem::unlockPDF(const QString& password) { return unlock(password) =
 
 PDFFileItem::Unlock PDFFileItem::unlock(const QString& password)
 {
-    const PdfCheck::Result opening = openDocument(m_filePath, password, "PDFFileItem::unlockPDF");
+    const PdfCheck::Result opening = openDocument(m_filePath, password);
     // qpdf got past the password and found the rest damaged: a file that vanished is no such case.
     if (opening.outcome == PdfCheck::Outcome::Unreadable && opening.errorCode == qpdf_e_damaged_pdf) {
-        qWarning() << LOG_SITE(sourceFile, "PDFFileItem::unlockPDF")
-                   << "The password opens a damaged document:" << m_filePath << opening.message;
+        qWarning() << LOG_SITE() << "The password opens a damaged document:" << m_filePath << opening.message;
         return Unlock::Damaged;
     }
     if (opening.outcome != PdfCheck::Outcome::Readable) {
@@ -133,7 +127,7 @@ bool PDFFileItem::isLocked() const { return m_locked; }
 
 qint32 PDFFileItem::pdfCompress(const QString& inputPath, const QString& outputDir)
 {
-    qDebug() << LOG_SITE(sourceFile, "PDFFileItem::pdfCompress") << "Compressing: " << inputPath;
+    qDebug() << LOG_SITE() << "Compressing: " << inputPath;
     const CompressResult result = compress(inputPath, outputDir, m_password);
     if (result.pageCount > 0) {
         emit pagesCounted(result.pageCount);
@@ -143,7 +137,7 @@ qint32 PDFFileItem::pdfCompress(const QString& inputPath, const QString& outputD
         const QString sizeText = formatFileSize(compressedSize());
         emit CompressedInfo(outputFileName(), sizeText);
         emit outputFileSignal(result.outputPath);
-        qDebug() << LOG_SITE(sourceFile, "PDFFileItem::pdfCompress") << "Compress success: " << result.outputPath;
+        qDebug() << LOG_SITE() << "Compress success: " << result.outputPath;
     }
     return result.code;
 }
@@ -154,8 +148,7 @@ void PDFFileItem::takePageCount(qint32 count)
     if (count == m_pageCount) {
         return;
     }
-    qDebug() << LOG_SITE(sourceFile, "PDFFileItem::takePageCount") << m_filePath << "has" << count << "pages, not"
-             << m_pageCount;
+    qDebug() << LOG_SITE() << m_filePath << "has" << count << "pages, not" << m_pageCount;
     m_pageCount = count;
     emit detailsChanged();
 }

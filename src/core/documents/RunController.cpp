@@ -36,8 +36,8 @@ bool RunController::start(const QVector<FileItem*>& items, const QString& output
         connect(task, &FunctionRunnable::finished, this, [this, item](int code) { recordResult(item, code); });
         connect(task, &FunctionRunnable::finished, this, &RunController::finishTask);
         connect(task, &FunctionRunnable::finished, item, &FileItem::fileProcessFinished);
-        qDebug() << LOG_SITE("src/runcontroller", "RunController::start") << "Create task." << item->filePath();
-        qDebug() << LOG_SITE("src/runcontroller", "RunController::start") << "current task count: " << m_runningCount;
+        qDebug() << LOG_SITE() << "Create task." << item->filePath();
+        qDebug() << LOG_SITE() << "current task count: " << m_runningCount;
         m_queuedTasks << task;
         m_pool->start(task, 0);
     }

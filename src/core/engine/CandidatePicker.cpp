@@ -16,7 +16,6 @@
 #include <algorithm>
 
 namespace {
-    const char* const sourceFile = "src/CandidatePicker";
 
     const char* nameOf(Delivery delivery)
     {
@@ -83,7 +82,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
         if (m_tempFolderFull) {
             return refused(GSCompressor::TempFolderFull);
         }
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
+        qWarning() << LOG_SITE()
                    << "Could not protect the compressed copy like its source, nothing delivered:" << m_inputPath;
         return refused(GSCompressor::DeliveryFailed);
     }
@@ -103,7 +102,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     Candidate best = smallest();
     // Checking ink takes a rendering of both: only the copy about to win is checked, then the next.
     while (!showsInkOfSource(best)) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Candidate" << nameOf(best.delivery)
+        qWarning() << LOG_SITE() << "Candidate" << nameOf(best.delivery)
                    << "is unsound: a page that shows something in the source shows nothing in it";
         m_candidates.erase(std::remove_if(m_candidates.begin(), m_candidates.end(),
                                [&best](const Candidate& candidate) { return candidate.path == best.path; }),
@@ -112,8 +111,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     }
     QList<WeighedCopy> weighed;
     for (const Candidate& candidate : qAsConst(m_candidates)) {
-        qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Candidate" << nameOf(candidate.delivery)
-                 << candidate.size << "bytes";
+        qDebug() << LOG_SITE() << "Candidate" << nameOf(candidate.delivery) << candidate.size << "bytes";
         weighed << WeighedCopy { candidate.delivery, candidate.size };
     }
     if (m_costs != nullptr) {
@@ -121,11 +119,11 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     }
     // The passes take a moment of their own: a stop meanwhile still lets nothing go out.
     if (isStopped()) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Compression stopped:" << m_inputPath;
+        qWarning() << LOG_SITE() << "Compression stopped:" << m_inputPath;
         return refused(GSCompressor::Stopped);
     }
-    qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Delivering" << nameOf(best.delivery) << best.size
-             << "bytes of" << m_candidates.first().size << "chosen in" << timer.elapsed() << "ms";
+    qDebug() << LOG_SITE() << "Delivering" << nameOf(best.delivery) << best.size << "bytes of"
+             << m_candidates.first().size << "chosen in" << timer.elapsed() << "ms";
     return { best.path, best.delivery, GSCompressor::Success, weighed, m_rewriteLostNavigation };
 }
 
@@ -143,20 +141,18 @@ qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& rep
         ? PdfCheck::unlikeSource(m_source, copy)
         : QStringLiteral("the interpreter reported \"%1\"").arg(QString::fromLatin1(notice));
     if (!fault.isEmpty()) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Incomplete rewrite of" << m_inputPath << "-"
-                   << fault;
+        qWarning() << LOG_SITE() << "Incomplete rewrite of" << m_inputPath << "-" << fault;
         return GSCompressor::UnsoundDocument;
     }
     // The interpreter silently drops links and bookmarks that jump to named destinations; a smaller
     // file is not worth the document's navigation.
     keep = copy.linkCount >= m_source.linkCount && copy.outlineCount >= m_source.outlineCount;
     if (!keep) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Rewrite loses links or bookmarks of"
-                   << m_inputPath << "- delivering the source";
+        qWarning() << LOG_SITE() << "Rewrite loses links or bookmarks of" << m_inputPath << "- delivering the source";
         m_rewriteLostNavigation = true;
     }
     if (isStopped()) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Compression stopped:" << m_inputPath;
+        qWarning() << LOG_SITE() << "Compression stopped:" << m_inputPath;
         return GSCompressor::Stopped;
     }
     // The interpreter drops an image it cannot decode and says so only in its report: then no page may
@@ -208,8 +204,8 @@ bool CandidatePicker::addRepackedRewrite(const QString& rewrite, qint64 mustBeBe
         m_costs->add(QStringLiteral("rewrite pass"), cpu);
     }
     if (result.outcome == PdfRepacker::Outcome::CannotWin) {
-        qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Repacking the rewrite of" << sizeOf(rewrite)
-                 << "bytes cannot come below" << mustBeBelow << "bytes: skipped";
+        qDebug() << LOG_SITE() << "Repacking the rewrite of" << sizeOf(rewrite) << "bytes cannot come below"
+                 << mustBeBelow << "bytes: skipped";
         return true;
     }
     if (result.outcome == PdfRepacker::Outcome::Cancelled) {
@@ -223,11 +219,10 @@ bool CandidatePicker::addRepackedRewrite(const QString& rewrite, qint64 mustBeBe
         return false;
     }
     if (m_source.encrypted) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
-                   << "Could not protect the rewrite like its source:" << result.message;
+        qWarning() << LOG_SITE() << "Could not protect the rewrite like its source:" << result.message;
         return false;
     }
-    qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Repacking the rewrite failed:" << result.message;
+    qWarning() << LOG_SITE() << "Repacking the rewrite failed:" << result.message;
     return true;
 }
 
@@ -260,8 +255,7 @@ CandidatePicker::Candidate CandidatePicker::repackedSource()
     }
     if (made.repack.outcome != PdfRepacker::Outcome::CannotWin && made.repack.outcome != PdfRepacker::Outcome::Cancelled
         && !failedForWantOfRoom(m_stagedSource, made.repack, "the repacked source")) {
-        qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
-                   << "Repacking the source failed:" << made.repack.message;
+        qWarning() << LOG_SITE() << "Repacking the source failed:" << made.repack.message;
     }
     return {};
 }
@@ -274,7 +268,7 @@ bool CandidatePicker::failedForWantOfRoom(const QString& input, const PdfRepacke
     if (!somethingWasWritten || !TempSpace::lacksRoomFor(sizeOf(input))) {
         return false;
     }
-    qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Could not write" << copy
+    qWarning() << LOG_SITE() << "Could not write" << copy
                << "into the Temp folder, its disk is full:" << result.message;
     m_tempFolderFull = true;
     return true;
@@ -302,8 +296,7 @@ bool CandidatePicker::isSound(const PdfCheck::Result& copy, Delivery delivery) c
         fault = QStringLiteral("it lost links or bookmarks");
     }
     if (!fault.isEmpty()) {
-        qWarning().noquote() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Candidate" << nameOf(delivery)
-                             << "is unsound:" << fault;
+        qWarning().noquote() << LOG_SITE() << "Candidate" << nameOf(delivery) << "is unsound:" << fault;
     }
     return fault.isEmpty();
 }

@@ -13,7 +13,6 @@
 #include <cmath>
 
 namespace {
-    const char* const sourceFile = "src/FitSearch";
     constexpr int noneTooLarge = CompressSetting::maximumLevel + 1;
 
     /** The largest level whose images are at most resolution dpi; level 1 when even its are finer. */
@@ -93,13 +92,12 @@ qint32 FitSearch::run(const QString& inputPath, const QString& outputDir, const 
     const QString target = m_compressor.target();
     const RunFolder folder;
     if (!folder.isValid()) {
-        qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Failed to copy input file to temp dir: " << inputPath
+        qWarning() << LOG_SITE() << "Failed to copy input file to temp dir: " << inputPath
                    << "- no private folder there:" << folder.failureReason();
         return GSCompressor::StagingFailed;
     }
     const qint64 sourceSize = QFileInfo(inputPath).size();
-    qDebug() << LOG_SITE(sourceFile, "FitSearch::run") << "Fitting" << inputPath << "of" << sourceSize << "bytes under"
-             << targetSize << "bytes";
+    qDebug() << LOG_SITE() << "Fitting" << inputPath << "of" << sourceSize << "bytes under" << targetSize << "bytes";
     if (sourceSize > 0 && sourceSize <= targetSize) {
         return deliverSourceAsItIs(inputPath, outputDir, password, folder.path());
     }
@@ -122,14 +120,14 @@ qint32 FitSearch::run(const QString& inputPath, const QString& outputDir, const 
         const qint32 code = tryLevel(level, inputPath, password, folder.path(), copy);
         m_tries.append({ level, code, copy.size });
         if (code != GSCompressor::Success) {
-            qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Try" << run + 1 << "at level" << level
-                       << "failed with" << code << "- nothing delivered:" << inputPath;
+            qWarning() << LOG_SITE() << "Try" << run + 1 << "at level" << level << "failed with" << code
+                       << "- nothing delivered:" << inputPath;
             m_compressor.setPlacement(placement, target);
             return code;
         }
         const bool fitsUnder = copy.size <= targetSize;
-        qDebug() << LOG_SITE(sourceFile, "FitSearch::run") << "Try" << run + 1 << "at level" << level << ":"
-                 << copy.size << "bytes," << (fitsUnder ? "fits under" : "over") << targetSize;
+        qDebug() << LOG_SITE() << "Try" << run + 1 << "at level" << level << ":" << copy.size << "bytes,"
+                 << (fitsUnder ? "fits under" : "over") << targetSize;
         sizes.insert(level, copy.size);
         copies.append(copy);
         if (fitsUnder) {
@@ -162,11 +160,11 @@ qint32 FitSearch::deliverSourceAsItIs(
     // The source needs no interpreter, but it goes out only as a document that opens.
     const PdfCheck::Result check = PdfCheck::inspect(inputPath, password, PdfCheck::Detail::Pages);
     if (check.outcome == PdfCheck::Outcome::PasswordRejected) {
-        qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Password missing or wrong for" << inputPath;
+        qWarning() << LOG_SITE() << "Password missing or wrong for" << inputPath;
         return GSCompressor::PasswordRejected;
     }
     if (check.outcome != PdfCheck::Outcome::Readable || check.pageCount == 0) {
-        qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Not a readable PDF:" << inputPath << check.message;
+        qWarning() << LOG_SITE() << "Not a readable PDF:" << inputPath << check.message;
         return GSCompressor::UnsoundDocument;
     }
     Copy copy;
@@ -177,11 +175,11 @@ qint32 FitSearch::deliverSourceAsItIs(
     // QFile::copy() gives the copy the source's permission bits; a copy of a document stays the user's alone.
     if (!QFile::copy(inputPath, copy.path)
         || !QFile::setPermissions(copy.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Failed to copy input file to temp dir: " << inputPath;
+        qWarning() << LOG_SITE() << "Failed to copy input file to temp dir: " << inputPath;
         return GSCompressor::StagingFailed;
     }
     copy.size = QFileInfo(copy.path).size();
-    qDebug() << LOG_SITE(sourceFile, "FitSearch::run") << "The source fits as it is:" << copy.size << "bytes";
+    qDebug() << LOG_SITE() << "The source fits as it is:" << copy.size << "bytes";
     return deliver(copy, inputPath, outputDir, copy.size);
 }
 
@@ -212,12 +210,12 @@ qint32 FitSearch::deliver(const Copy& copy, const QString& inputPath, const QStr
     m_deliveredSize = copy.size;
     m_fits = copy.size <= targetSize;
     if (!m_fits) {
-        qWarning() << LOG_SITE(sourceFile, "FitSearch::run") << "Does not fit:" << inputPath << "- the smallest copy"
+        qWarning() << LOG_SITE() << "Does not fit:" << inputPath << "- the smallest copy"
                    << "has" << copy.size << "bytes, over" << targetSize;
         return DoesNotFit;
     }
-    qDebug() << LOG_SITE(sourceFile, "FitSearch::run") << "Delivered level" << copy.level << "of" << copy.size
-             << "bytes after" << m_tries.size() << "interpreter runs";
+    qDebug() << LOG_SITE() << "Delivered level" << copy.level << "of" << copy.size << "bytes after" << m_tries.size()
+             << "interpreter runs";
     return GSCompressor::Success;
 }
 

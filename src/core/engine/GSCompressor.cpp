@@ -17,10 +17,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-    const char* const sourceFile = "src/GSCompressor";
-} // namespace
-
 GSCompressor::~GSCompressor() { removeTempFiles(); }
 
 // The whole story of one compression; each step is a room of its own under engine/.
@@ -72,8 +68,7 @@ qint32 GSCompressor::compress(const QString& inputPath, const QString& outputDir
     removeTempFiles();
     m_fileName = output.fileName();
     if (!m_stepCosts.isEmpty()) {
-        qDebug().noquote() << LOG_SITE(sourceFile, "GSCompressor::compress")
-                           << "Processor time per step:" << m_stepCosts.summary();
+        qDebug().noquote() << LOG_SITE() << "Processor time per step:" << m_stepCosts.summary();
     }
     return result;
 }
@@ -201,18 +196,17 @@ qint32 GSCompressor::checkStagedSource(const QString& inputPath, const QString& 
     case PdfCheck::Outcome::Readable:
         m_pageCount = source.pageCount;
         if (source.pageCount == 0) {
-            qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Document has no pages:" << inputPath;
+            qWarning() << LOG_SITE() << "Document has no pages:" << inputPath;
             return UnsoundDocument;
         }
         return Success;
     case PdfCheck::Outcome::PasswordRejected:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Password missing or wrong for" << inputPath;
+        qWarning() << LOG_SITE() << "Password missing or wrong for" << inputPath;
         return PasswordRejected;
     case PdfCheck::Outcome::Unreadable:
         break;
     }
-    qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Not a readable PDF:" << inputPath
-               << source.message;
+    qWarning() << LOG_SITE() << "Not a readable PDF:" << inputPath << source.message;
     return UnsoundDocument;
 }
 
@@ -228,8 +222,7 @@ qint32 GSCompressor::blameFullTempFolder(qint32 result, const QString& inputPath
     if (result != TempFolderFull && !TempSpace::lacksRoomFor(QFileInfo(inputPath).size())) {
         return result;
     }
-    qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress")
-               << "The disk of the Temp folder is full:" << Product::tempFolder() << "-" << inputPath;
+    qWarning() << LOG_SITE() << "The disk of the Temp folder is full:" << Product::tempFolder() << "-" << inputPath;
     return TempFolderFull;
 }
 
@@ -260,8 +253,7 @@ QStringList GSCompressor::generateGhostscriptArgs(int level, const QString& inpu
         m_runFolder = std::make_unique<RunFolder>();
     }
     if (!m_runFolder->isValid()) {
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::generateGhostscriptArgs")
-                   << "Failed to copy input file to temp dir: " << inputPath
+        qWarning() << LOG_SITE() << "Failed to copy input file to temp dir: " << inputPath
                    << "- no private folder there:" << m_runFolder->failureReason();
         m_runFolder.reset();
         return {};
@@ -275,7 +267,7 @@ QStringList GSCompressor::generateGhostscriptArgs(int level, const QString& inpu
 
     const int effective = CompressSetting::effectiveLevel(m_mode, level);
     const QStringList arguments = InterpreterRewrite::argumentsFor(effective, password, stagedInput, stagedOutput);
-    qDebug() << LOG_SITE(sourceFile, "GSCompressor::generateGhostscriptArgs") << "Local8Bit input: " << inputPath;
+    qDebug() << LOG_SITE() << "Local8Bit input: " << inputPath;
     const QLocale locale;
     qDebug() << "System language:" << QLocale::languageToString(locale.language());
     qDebug() << "System country:" << QLocale::countryToString(locale.country());
@@ -290,19 +282,17 @@ bool GSCompressor::stage(const QString& inputPath, const QString& stagedInput)
     switch (staging.outcome) {
     case PdfStaging::Outcome::Staged:
         if (staging.headerOffset > 0) {
-            qDebug() << LOG_SITE(sourceFile, "GSCompressor::generateGhostscriptArgs") << "PDF header at byte"
-                     << staging.headerOffset << "of" << inputPath << "- staged from there on";
+            qDebug() << LOG_SITE() << "PDF header at byte" << staging.headerOffset << "of" << inputPath
+                     << "- staged from there on";
         }
         return true;
     case PdfStaging::Outcome::NoPdfHeader:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::generateGhostscriptArgs")
-                   << "Not a readable PDF:" << inputPath << "- no PDF header in its first kilobyte";
+        qWarning() << LOG_SITE() << "Not a readable PDF:" << inputPath << "- no PDF header in its first kilobyte";
         return false;
     case PdfStaging::Outcome::Failed:
         break;
     }
-    qWarning() << LOG_SITE(sourceFile, "GSCompressor::generateGhostscriptArgs")
-               << "Failed to copy input file to temp dir: " << inputPath << staging.failureReason;
+    qWarning() << LOG_SITE() << "Failed to copy input file to temp dir: " << inputPath << staging.failureReason;
     return false;
 }
 

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 namespace {
-    const char* const sourceFile = "src/ProgramInit";
     constexpr int commandTimeoutMs = 30000;
     constexpr int maximumLogFiles = 100;
 
@@ -63,37 +62,32 @@ ProgramInit* ProgramInit::instance()
 void ProgramInit::initLogger()
 {
     installLogHandler(Product::logFolderBelowHome, maximumLogFiles);
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger")
-            << "App run >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
+    qInfo() << LOG_SITE() << "App run >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
 
     // Windows' version number has no counterpart here, so its line is left out.
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "buildAbi: " << QSysInfo::buildAbi();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger")
-            << "buildCpuArchitecture: " << QSysInfo::buildCpuArchitecture();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger")
-            << "currentCpuArchitecture: " << QSysInfo::currentCpuArchitecture();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "kernelType: " << QSysInfo::kernelType();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "kernelVersion: " << QSysInfo::kernelVersion();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "machineHostName: " << QSysInfo::machineHostName();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger")
-            << "prettyProductName: " << QSysInfo::prettyProductName();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "productType: " << QSysInfo::productType();
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << "productVersion: " << QSysInfo::productVersion();
+    qInfo() << LOG_SITE() << "buildAbi: " << QSysInfo::buildAbi();
+    qInfo() << LOG_SITE() << "buildCpuArchitecture: " << QSysInfo::buildCpuArchitecture();
+    qInfo() << LOG_SITE() << "currentCpuArchitecture: " << QSysInfo::currentCpuArchitecture();
+    qInfo() << LOG_SITE() << "kernelType: " << QSysInfo::kernelType();
+    qInfo() << LOG_SITE() << "kernelVersion: " << QSysInfo::kernelVersion();
+    qInfo() << LOG_SITE() << "machineHostName: " << QSysInfo::machineHostName();
+    qInfo() << LOG_SITE() << "prettyProductName: " << QSysInfo::prettyProductName();
+    qInfo() << LOG_SITE() << "productType: " << QSysInfo::productType();
+    qInfo() << LOG_SITE() << "productVersion: " << QSysInfo::productVersion();
 
     getCpuInfo();
     getMemoryInfo();
 
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::initLogger") << QCoreApplication::applicationFilePath();
+    qInfo() << LOG_SITE() << QCoreApplication::applicationFilePath();
 }
 
 void ProgramInit::getCpuInfo()
 {
     const QHash<QString, QString> processor = procFields(QStringLiteral("/proc/cpuinfo"));
     if (processor.contains(QStringLiteral("model name"))) {
-        qInfo() << LOG_SITE(sourceFile, "ProgramInit::getCpuInfo")
-                << "CPU Info:" << processor.value(QStringLiteral("model name"));
+        qInfo() << LOG_SITE() << "CPU Info:" << processor.value(QStringLiteral("model name"));
     }
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::getCpuInfo") << "CPU Count: " << sysconf(_SC_NPROCESSORS_ONLN);
+    qInfo() << LOG_SITE() << "CPU Count: " << sysconf(_SC_NPROCESSORS_ONLN);
 
     // The level and version follow the x86 meaning the report has always had: the family, and the
     // model and stepping packed as model * 256 + stepping. Other processors do not report them, and
@@ -101,14 +95,14 @@ void ProgramInit::getCpuInfo()
     bool familyOk = false;
     const int family = processor.value(QStringLiteral("cpu family")).toInt(&familyOk);
     if (familyOk) {
-        qInfo() << LOG_SITE(sourceFile, "ProgramInit::getCpuInfo") << "CPU Level: " << family;
+        qInfo() << LOG_SITE() << "CPU Level: " << family;
     }
     bool modelOk = false;
     bool steppingOk = false;
     const int model = processor.value(QStringLiteral("model")).toInt(&modelOk);
     const int stepping = processor.value(QStringLiteral("stepping")).toInt(&steppingOk);
     if (modelOk && steppingOk) {
-        qInfo() << LOG_SITE(sourceFile, "ProgramInit::getCpuInfo") << "CPU Version: " << (model << 8 | stepping);
+        qInfo() << LOG_SITE() << "CPU Version: " << (model << 8 | stepping);
     }
 }
 
@@ -131,9 +125,9 @@ void ProgramInit::getMemoryInfo()
         return;
     }
     const qint64 usedPercent = (total - available) * 100 / total;
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::getMemoryInfo") << "memery used(%):" << usedPercent;
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::getMemoryInfo") << "memery(MB):" << (total >> 20);
-    qInfo() << LOG_SITE(sourceFile, "ProgramInit::getMemoryInfo") << "Available memery(MB):" << (available >> 20);
+    qInfo() << LOG_SITE() << "memery used(%):" << usedPercent;
+    qInfo() << LOG_SITE() << "memery(MB):" << (total >> 20);
+    qInfo() << LOG_SITE() << "Available memery(MB):" << (available >> 20);
 }
 
 QString runCommand(const QString& command)

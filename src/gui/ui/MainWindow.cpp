@@ -699,8 +699,7 @@ void MainWindow::btn_compress_clicked()
             ++lockedCount;
         }
         if (item->isChecking() || item->isLocked() || !item->isUnprocessed()) {
-            qDebug() << LOG_SITE("src/mainwindow", "MainWindow::btn_compress_clicked")
-                     << "Skip file: " << item->filePath();
+            qDebug() << LOG_SITE() << "Skip file: " << item->filePath();
             continue;
         }
         ready << item;

@@ -9,7 +9,6 @@
 #include <QPointer>
 
 namespace {
-    const char* const sourceFile = "src/ui/PageRenderClient";
     // Drawing two pages takes a fraction of a second; a page that takes this long is stuck.
     constexpr std::chrono::seconds timeLimit(60);
 
@@ -94,9 +93,9 @@ PageRenderClient::Result PageRenderClient::draw(
     if (outcome.ending != WorkerProcess::Ending::Exited || outcome.exitStatus != 0
         || !DrawnPages::decode(outcome.output, drawn)) {
         if (outcome.ending != WorkerProcess::Ending::Stopped) {
-            qWarning() << LOG_SITE(sourceFile, "PageRenderClient::draw") << "The worker could not draw page" << page + 1
-                       << "- ending" << int(outcome.ending) << "status" << outcome.exitStatus << "signal"
-                       << outcome.signalNumber << QString::fromUtf8(outcome.diagnostics).trimmed();
+            qWarning() << LOG_SITE() << "The worker could not draw page" << page + 1 << "- ending"
+                       << int(outcome.ending) << "status" << outcome.exitStatus << "signal" << outcome.signalNumber
+                       << QString::fromUtf8(outcome.diagnostics).trimmed();
         }
         result.failed = true;
         return result;

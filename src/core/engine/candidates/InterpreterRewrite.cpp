@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-    const char* const sourceFile = "src/GSCompressor";
     const QString passwordOption = QStringLiteral("-sPDFPassword=");
     const QString quietOption = QStringLiteral("-dQUIET");
 
@@ -145,16 +144,15 @@ qint32 InterpreterRewrite::preferColourWhenGreyGrows(const Run& run)
     const qint32 code = runInterpreter(GreyRewriteCheck::keepingColour(m_arguments), run, colourReport);
     const qint64 greySize = QFileInfo(greyRewrite).size();
     if (code == GSCompressor::Success && QFileInfo(m_rewrite).size() < greySize) {
-        qDebug() << LOG_SITE(sourceFile, "GSCompressor::compress") << "The grey rewrite of" << run.inputPath
-                 << "painted drawings as pictures (" << greySize << "bytes); the colour rewrite is smaller";
+        qDebug() << LOG_SITE() << "The grey rewrite of" << run.inputPath << "painted drawings as pictures (" << greySize
+                 << "bytes); the colour rewrite is smaller";
         QFile::remove(greyRewrite);
         m_report = colourReport;
         return GSCompressor::Success;
     }
     QFile::remove(m_rewrite);
     if (!QFile::rename(greyRewrite, m_rewrite)) {
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "The rewrite of" << run.inputPath
-                   << "could not be put back in the Temp folder";
+        qWarning() << LOG_SITE() << "The rewrite of" << run.inputPath << "could not be put back in the Temp folder";
         return GSCompressor::UnsoundDocument;
     }
     return code == GSCompressor::Stopped ? GSCompressor::Stopped : GSCompressor::Success;

@@ -259,7 +259,7 @@ QStringList PdfCheck::warningLines(const Result& result)
 void PdfCheck::logRepairs(const Result& result, const QString& document)
 {
     for (const QString& warning : warningLines(result)) {
-        qDebug() << LOG_SITE("src/PdfCheck", "PdfCheck::inspect") << "qpdf warning for" << document << ":" << warning;
+        qDebug() << LOG_SITE() << "qpdf warning for" << document << ":" << warning;
     }
 }
 

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-    const char* const sourceFile = "src/OutputDelivery";
     constexpr int deliveryAttempts = 3;
 
     /** The process's umask, read without changing it: umask() itself would race with other threads. */
@@ -70,13 +69,12 @@ OutputDelivery::Outcome OutputDelivery::checkFolder() const
 {
     const QFileInfo folder(m_folder);
     if (!folder.isDir() || !folder.isWritable()) {
-        qWarning() << LOG_SITE(sourceFile, "OutputDelivery::checkFolder")
-                   << "Output folder is not writable:" << m_folder;
+        qWarning() << LOG_SITE() << "Output folder is not writable:" << m_folder;
         return Outcome::FolderUnavailable;
     }
     if (!OutputNaming::fitsInFolder(m_folder, m_fileName)) {
-        qWarning() << LOG_SITE(sourceFile, "OutputDelivery::checkFolder") << "No free name for" << m_inputPath << "in"
-                   << m_folder << ":" << m_fileName << "is longer than the folder allows (File name too long)";
+        qWarning() << LOG_SITE() << "No free name for" << m_inputPath << "in" << m_folder << ":" << m_fileName
+                   << "is longer than the folder allows (File name too long)";
         return Outcome::NameTooLong;
     }
     return Outcome::Delivered;
@@ -103,7 +101,7 @@ OutputDelivery::Outcome OutputDelivery::deliverUnderFreeName(const QString& file
     const std::unique_ptr<AtomicDelivery> delivery = newDelivery(file);
     if (!delivery->prepare()) {
         m_failureReason = delivery->failureReason();
-        qWarning() << LOG_SITE(sourceFile, "OutputDelivery::deliver") << "Failed to move output file from temp dir"
+        qWarning() << LOG_SITE() << "Failed to move output file from temp dir"
                    << "into" << m_folder << ":" << m_failureReason;
         return Outcome::Failed;
     }
@@ -138,7 +136,7 @@ OutputDelivery::Outcome OutputDelivery::commitUnderFreeName(AtomicDelivery& deli
         }
     }
     m_failureReason = delivery.failureReason();
-    qWarning() << LOG_SITE(sourceFile, "OutputDelivery::deliver") << "Failed to move output file from temp dir"
+    qWarning() << LOG_SITE() << "Failed to move output file from temp dir"
                << "into" << m_folder << ":" << m_failureReason;
     return Outcome::Failed;
 }
@@ -156,8 +154,7 @@ OutputDelivery::Outcome OutputDelivery::deliverOverTarget(const QString& file)
     }
     if (outcome == AtomicDelivery::Outcome::Changed) {
         // The user's new content wins; the copy of the old one is kept beside it, never lost either.
-        qWarning() << LOG_SITE(sourceFile, "OutputDelivery::deliver")
-                   << "Document changed while it was compressed:" << m_target
+        qWarning() << LOG_SITE() << "Document changed while it was compressed:" << m_target
                    << "- kept as it is, the copy goes beside it";
         m_fileName = m_requestedFileName;
         const QString beside = OutputNaming::reserve(m_folder, m_fileName);
@@ -166,7 +163,6 @@ OutputDelivery::Outcome OutputDelivery::deliverOverTarget(const QString& file)
         return result == Outcome::Delivered ? Outcome::DeliveredBeside : result;
     }
     m_failureReason = delivery->failureReason();
-    qWarning() << LOG_SITE(sourceFile, "OutputDelivery::deliver") << "Failed to replace" << m_target << ":"
-               << m_failureReason;
+    qWarning() << LOG_SITE() << "Failed to replace" << m_target << ":" << m_failureReason;
     return Outcome::Failed;
 }

@@ -9,7 +9,6 @@
 #include <ghostscript/ierrors.h>
 
 namespace {
-    const char* const sourceFile = "src/GSCompressor";
 
     QByteArray signalName(int signalNumber)
     {
@@ -25,21 +24,20 @@ qint32 WorkerVerdict::resultOf(
     case WorkerProcess::Ending::Exited:
         return resultOfExit(outcome.exitStatus, inputPath);
     case WorkerProcess::Ending::Crashed:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Interpreter crashed on" << inputPath
-                   << "with signal" << outcome.signalNumber << signalName(outcome.signalNumber);
+        qWarning() << LOG_SITE() << "Interpreter crashed on" << inputPath << "with signal" << outcome.signalNumber
+                   << signalName(outcome.signalNumber);
         return GSCompressor::InterpreterCrashed;
     case WorkerProcess::Ending::TimedOut:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Interpreter outlived its time limit of"
-                   << timeLimit.count() / 1000.0 << "s on" << inputPath << "and was stopped";
+        qWarning() << LOG_SITE() << "Interpreter outlived its time limit of" << timeLimit.count() / 1000.0 << "s on"
+                   << inputPath << "and was stopped";
         return GSCompressor::TimedOut;
     case WorkerProcess::Ending::Stopped:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Compression stopped:" << inputPath;
+        qWarning() << LOG_SITE() << "Compression stopped:" << inputPath;
         return GSCompressor::Stopped;
     case WorkerProcess::Ending::NotStarted:
         break;
     }
-    qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress")
-               << "Compression worker could not be started:" << WorkerProcess::executablePath();
+    qWarning() << LOG_SITE() << "Compression worker could not be started:" << WorkerProcess::executablePath();
     return GSCompressor::WorkerUnavailable;
 }
 
@@ -50,18 +48,16 @@ qint32 WorkerVerdict::resultOfExit(int exitStatus, const QString& inputPath)
     case WorkerRequest::Answer::Kind::Done:
         return GSCompressor::Success;
     case WorkerRequest::Answer::Kind::RewriteLosesContent:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Incomplete rewrite of" << inputPath
-                   << "- pages with content came out empty";
+        qWarning() << LOG_SITE() << "Incomplete rewrite of" << inputPath << "- pages with content came out empty";
         return GSCompressor::UnsoundDocument;
     case WorkerRequest::Answer::Kind::InterpreterFailed:
-        qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress")
-                   << "Init with args error code: " << answer.interpreterCode;
+        qWarning() << LOG_SITE() << "Init with args error code: " << answer.interpreterCode;
         return answer.interpreterCode;
     case WorkerRequest::Answer::Kind::RequestRefused:
         break;
     }
-    qWarning() << LOG_SITE(sourceFile, "GSCompressor::compress") << "Compression worker refused the request for"
-               << inputPath << "with status" << exitStatus;
+    qWarning() << LOG_SITE() << "Compression worker refused the request for" << inputPath << "with status"
+               << exitStatus;
     return gs_error_Fatal;
 }
 
