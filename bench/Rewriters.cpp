@@ -59,6 +59,8 @@ namespace {
             return QStringLiteral("source repacked");
         case Delivery::SourceUnchanged:
             return QStringLiteral("source unchanged");
+        case Delivery::PicturesShrunk:
+            return QStringLiteral("pictures shrunk");
         case Delivery::None:
             break;
         }

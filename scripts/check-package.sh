@@ -43,9 +43,8 @@ if grep -Eq '/(Test[A-Za-z]*|lib[a-z_]*\.a|include/.*)$' <<<"$files"; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-# The picture pass's codecs (libturbojpeg0, libimagequant0) join this list once a program calls the pass:
-# until then the linker leaves them out of every program, and the package rightly does not depend on them.
-for package in libgs10 libqpdf29 libpoppler-cpp0v5 libdeflate0 libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libqt5dbus5; do
+# libturbojpeg0 and libimagequant0 are the picture pass's codecs.
+for package in libgs10 libqpdf29 libpoppler-cpp0v5 libdeflate0 libturbojpeg0 libimagequant0 libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libqt5dbus5; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends does not name $package: $depends"
 done
 

@@ -636,6 +636,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>page %1: similarity %2 %</source>
         <translation>Seite %1: Ähnlichkeit %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>die Quelle mit verkleinerten Bildern, von qpdf neu gepackt</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

@@ -632,6 +632,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>page %1: similarity %2 %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

@@ -636,6 +636,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>page %1: similarity %2 %</source>
         <translation>página %1: similitud %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>el origen con sus imágenes reducidas, reempaquetado por qpdf</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

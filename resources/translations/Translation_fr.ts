@@ -636,6 +636,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>page %1: similarity %2 %</source>
         <translation>page %1 : similarité %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>la source avec ses images réduites, réempaquetée par qpdf</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

@@ -636,6 +636,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>page %1: similarity %2 %</source>
         <translation>pagina %1: somiglianza %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>l&apos;origine con le immagini ridotte, reimpacchettata da qpdf</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

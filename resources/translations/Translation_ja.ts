@@ -635,6 +635,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>page %1: similarity %2 %</source>
         <translation>%1 ページ: 類似度 %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>画像を縮小した元の文書を qpdf で再パック</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

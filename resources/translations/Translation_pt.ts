@@ -636,6 +636,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>page %1: similarity %2 %</source>
         <translation>página %1: semelhança %2 %</translation>
     </message>
+    <message>
+        <source>the source with its pictures shrunk, repacked by qpdf</source>
+        <translation>a origem com as imagens reduzidas, reempacotada pelo qpdf</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>

@@ -68,6 +68,8 @@ namespace {
             return DocumentJob::tr("the source, repacked by qpdf");
         case Delivery::SourceUnchanged:
             return DocumentJob::tr("the source as it was");
+        case Delivery::PicturesShrunk:
+            return DocumentJob::tr("the source with its pictures shrunk, repacked by qpdf");
         case Delivery::None:
             break;
         }

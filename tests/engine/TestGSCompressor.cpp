@@ -42,6 +42,16 @@ namespace {
         return -1;
     }
 
+    qint64 weighedSize(const GSCompressor& compressor, Delivery delivery)
+    {
+        for (const WeighedCopy& copy : compressor.weighedCopies()) {
+            if (copy.delivery == delivery) {
+                return copy.size;
+            }
+        }
+        return -1;
+    }
+
     /** The width of every page of the document in points, as qpdf reads its media box. */
     QList<double> pageWidths(const QString& path)
     {
@@ -132,6 +142,7 @@ class TestGSCompressor : public QObject
 
 private slots:
     void keepsTheOrientationOfASidewaysPage();
+    void shrinksThePicturesInPlace();
     void initTestCase();
     void init();
     void cleanup();
@@ -358,7 +369,8 @@ void TestGSCompressor::compressesImageDocument()
         qPrintable(QString::number(compressor.compressedSize())));
     QCOMPARE(TestPdf::pageCount(delivered), 3);
     QCOMPARE(TestPdf::hasOnlyGreyImages(delivered), grey);
-    QVERIFY(compressor.delivery() == Delivery::Rewritten || compressor.delivery() == Delivery::RewrittenAndRepacked);
+    QVERIFY(compressor.delivery() == Delivery::Rewritten || compressor.delivery() == Delivery::RewrittenAndRepacked
+        || compressor.delivery() == Delivery::PicturesShrunk);
     QCOMPARE(entriesOf(folder), QStringList { "report.pdf" });
 }
 
@@ -448,8 +460,8 @@ void TestGSCompressor::deliversUnshrinkableSourceUnchanged()
 void TestGSCompressor::keepsLinksAndBookmarks()
 {
     // The interpreter drops links and bookmarks to named destinations without a word; a rewrite
-    // without them must not replace the source, however much smaller it is. The source goes out,
-    // repacked when that makes it smaller.
+    // without them must not replace the source, however much smaller it is. The source's own objects go
+    // out instead, its pictures shrunk and turned grey as the level asks.
     const QString source = m_work->path() + "/linked.pdf";
     QVERIFY(TestPdf::writeNamedDestinationCopy(imageDocument(), source));
     const LogCapture log;
@@ -461,13 +473,10 @@ void TestGSCompressor::keepsLinksAndBookmarks()
     const QString delivered = outputFolder() + "/linked.pdf";
     QCOMPARE(TestPdf::navigationOf(delivered), qMakePair(1, 1));
     QCOMPARE(TestPdf::pageCount(delivered), 3);
-    QVERIFY(!TestPdf::hasOnlyGreyImages(delivered)); // the source's colour images, not the grey rewrite's
-    if (compressor.delivery() == Delivery::SourceRepacked) {
-        QVERIFY(compressor.compressedSize() < QFileInfo(source).size());
-    } else {
-        QCOMPARE(compressor.delivery(), Delivery::SourceUnchanged);
-        QCOMPARE(contentsOf(delivered), contentsOf(source));
-    }
+    QCOMPARE(compressor.delivery(), Delivery::PicturesShrunk);
+    QVERIFY(TestPdf::hasOnlyGreyImages(delivered));
+    const qint64 repacked = weighedSize(compressor, Delivery::SourceRepacked);
+    QVERIFY(compressor.compressedSize() < (repacked > 0 ? repacked : QFileInfo(source).size()));
 }
 
 void TestGSCompressor::deliversSmallestSoundCandidate_data()
@@ -1170,3 +1179,26 @@ void TestGSCompressor::keepsTheOrientationOfASidewaysPage()
 
 QTEST_MAIN(TestGSCompressor)
 #include "TestGSCompressor.moc"
+
+// The copy with its pictures shrunk in place keeps the document's own objects, and comes near the rewrite's
+// size: the rich document's bytes are almost all its 300-dpi photo. The smaller level gives no larger copy.
+void TestGSCompressor::shrinksThePicturesInPlace()
+{
+    const QString source = m_work->path() + "/rich.pdf";
+    QVERIFY(RichDocument::write(source));
+    qint64 previous = -1;
+    for (const qint32 mode : { Medium, High }) {
+        GSCompressor compressor;
+        compressor.setMode(mode);
+        QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
+        const qint64 pictures = weighedSize(compressor, Delivery::PicturesShrunk);
+        const qint64 rewrite = weighedSize(compressor, Delivery::Rewritten);
+        QVERIFY2(pictures > 0 && rewrite > 0, qPrintable(QString("%1 %2").arg(pictures).arg(rewrite)));
+        QVERIFY2(pictures * 2 <= rewrite * 3, qPrintable(QString("%1 against %2").arg(pictures).arg(rewrite)));
+        if (previous >= 0) {
+            QVERIFY2(pictures <= previous, qPrintable(QString("%1 against %2").arg(pictures).arg(previous)));
+        }
+        previous = pictures;
+        QVERIFY(QFile::remove(outputFolder() + "/" + compressor.fileName()));
+    }
+}

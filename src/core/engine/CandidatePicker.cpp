@@ -28,6 +28,8 @@ namespace {
             return "source repacked";
         case Delivery::SourceUnchanged:
             return "source unchanged";
+        case Delivery::PicturesShrunk:
+            return "pictures shrunk";
         case Delivery::None:
             break;
         }
@@ -94,6 +96,10 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     }
     if (!sourceRepacked.path.isEmpty()) {
         m_candidates << sourceRepacked;
+    }
+    const Candidate picturesShrunk = shrunkPictures();
+    if (!picturesShrunk.path.isEmpty()) {
+        m_candidates << picturesShrunk;
     }
     if (m_tempFolderFull) {
         return refused(GSCompressor::TempFolderFull);
@@ -260,6 +266,38 @@ CandidatePicker::Candidate CandidatePicker::repackedSource()
     return {};
 }
 
+CandidatePicker::Candidate CandidatePicker::shrunkPictures()
+{
+    if (m_picturePass == nullptr) {
+        return {};
+    }
+    const SourcePicturePass::Result& made = m_picturePass->result();
+    if (m_costs != nullptr) {
+        m_costs->add(QStringLiteral("picture pass"), made.cpuTime);
+    }
+    switch (made.pass.outcome) {
+    case PicturePass::Outcome::Written:
+        qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Picture pass shrank" << made.pass.replaced << "of"
+                 << made.pass.pictures << "pictures";
+        if (!isSound(made.check, Delivery::PicturesShrunk)) {
+            return {};
+        }
+        // The pictures are decoded and drawn anew: where the interpreter found the source troubled, the ink is checked.
+        return { made.path, made.pass.size, Delivery::PicturesShrunk, false };
+    case PicturePass::Outcome::Unreadable:
+        if (!failedForWantOfRoom(m_stagedSource, { PdfRepacker::Outcome::Unreadable, 0, made.pass.message },
+                "the copy with its pictures shrunk")) {
+            qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
+                       << "Shrinking the pictures failed:" << made.pass.message;
+        }
+        return {};
+    case PicturePass::Outcome::NothingShrunk:
+    case PicturePass::Outcome::Cancelled:
+        break;
+    }
+    return {};
+}
+
 // A copy lost for want of room would quietly hand a larger one to the user: the whole run fails instead.
 bool CandidatePicker::failedForWantOfRoom(const QString& input, const PdfRepacker::Result& result, const char* copy)
 {
@@ -306,8 +344,8 @@ bool CandidatePicker::isSound(const PdfCheck::Result& copy, Delivery delivery) c
 // the source troubled too.
 bool CandidatePicker::needsInkCheck(const Candidate& candidate) const
 {
-    const bool isRepack
-        = candidate.delivery == Delivery::RewrittenAndRepacked || candidate.delivery == Delivery::SourceRepacked;
+    const bool isRepack = candidate.delivery == Delivery::RewrittenAndRepacked
+        || candidate.delivery == Delivery::SourceRepacked || candidate.delivery == Delivery::PicturesShrunk;
     return isRepack && !candidate.readCleanly && m_inkInDoubt && m_inkCheck != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/StopSignal.h"
 #include "engine/candidates/PdfRepacker.h"
 #include "engine/candidates/SourcePass.h"
+#include "engine/candidates/SourcePicturePass.h"
 #include "engine/checks/PdfCheck.h"
 
 #include <QByteArray>
@@ -17,10 +18,10 @@ class InkCheck;
 
 /**
  * Decides which copy of one document goes out, and is the one place that does. The candidates are the
- * interpreter's rewrite, the rewrite after a lossless repack, the source after the same repack, and the
- * source itself; each must pass every check before it may win, and the smallest that passes goes out.
- * A protected source only ever yields protected copies. The repacked files are written beside the
- * staged ones in the Temp folder and removed when the picker goes.
+ * interpreter's rewrite, the rewrite after a lossless repack, the source after the same repack, the
+ * source with its pictures shrunk in place (when a picture pass was lent), and the source itself; each must pass every
+ * check before it may win, and the smallest that passes goes out. A protected source only ever yields protected copies.
+ * The repacked files are written beside the staged ones in the Temp folder and removed when the picker goes.
  *
  * The checks, in the order a candidate meets them:
  *  - the rewrite is complete: it opens, has the source's pages at their sizes, and the interpreter
@@ -74,6 +75,11 @@ public:
      * needs it. It stays the caller's and must outlive the picker's delivery.
      */
     void useSourcePass(SourcePass* pass) { m_sourcePass = pass; }
+    /**
+     * The picture pass over the source, running while the rewrite is made; without it there is no such
+     * candidate. It stays the caller's and must outlive the picker's delivery.
+     */
+    void usePicturePass(SourcePicturePass* pass) { m_picturePass = pass; }
     /** Where the passes, the checks and the choice charge their processor time; none when null. */
     void chargeTo(StepCosts* costs) { m_costs = costs; }
     /** A stop raised meanwhile ends a pass of the picker's own at once, and lets nothing go out. */
@@ -93,6 +99,8 @@ private:
     bool addRepackedRewrite(const QString& rewrite, qint64 mustBeBelow);
     /** The sound repacked source, or a candidate without a path when there is none. */
     Candidate repackedSource();
+    /** The sound copy of the picture pass, or a candidate without a path when there is none. */
+    Candidate shrunkPictures();
     bool failedForWantOfRoom(const QString& input, const PdfRepacker::Result& result, const char* copy);
     QString newTempPath();
     bool isSound(const PdfCheck::Result& copy, Delivery delivery) const;
@@ -116,6 +124,7 @@ private:
     bool m_rewriteLostNavigation = false;
     InkCheck* m_inkCheck = nullptr;
     SourcePass* m_sourcePass = nullptr;
+    SourcePicturePass* m_picturePass = nullptr;
     std::unique_ptr<SourcePass> m_ownSourcePass; // when nobody lent one; removes its copy when the picker goes
     StepCosts* m_costs = nullptr;
     const StopSignal* m_stop = nullptr;

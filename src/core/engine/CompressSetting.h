@@ -54,6 +54,11 @@ struct CompressSetting
     static double jpegQFactor(int effectiveLevel);
     /** Whether encoded pictures keep their colour at full resolution instead of halving it each way. */
     static bool keepsFullChroma(int effectiveLevel);
+    /**
+     * The SSIM a photo encoded again as JPEG by the picture pass keeps against the picture it replaces
+     * (mean luma SSIM over 7 x 7 windows, both at half their resolution): the lowest quality that reaches it is taken.
+     */
+    static double pictureSsimFloor(int effectiveLevel);
 
     // While "Apply to all" is on, every row compresses with the global setting instead of its own.
     // Both live for the process and are never saved.

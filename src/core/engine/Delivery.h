@@ -10,6 +10,7 @@ enum class Delivery
     RewrittenAndRepacked, // the rewrite after a lossless repack
     SourceRepacked, // the source after a lossless repack
     SourceUnchanged, // the source byte for byte
+    PicturesShrunk, // the source with its pictures shrunk in place, after a lossless repack
 };
 
 /** One copy that a compression weighed before it chose, with its size in bytes. */

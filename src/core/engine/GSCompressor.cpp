@@ -4,6 +4,7 @@
 #include "engine/CompressSetting.h"
 #include "engine/candidates/InterpreterRewrite.h"
 #include "engine/candidates/SourcePass.h"
+#include "engine/candidates/SourcePicturePass.h"
 #include "engine/checks/InkCheck.h"
 #include "engine/checks/PdfCheck.h"
 #include "engine/delivery/OutputNaming.h"
@@ -87,6 +88,12 @@ qint32 GSCompressor::compressStaged(const QStringList& arguments, const QString&
         sourcePass = std::make_unique<SourcePass>(
             stagedSource, password, source, m_stop, SourcePass::Start::Concurrently, QFileInfo(stagedSource).size());
     }
+    // The picture pass keeps the source's own objects too, so it may run only where its lossless pass may.
+    std::unique_ptr<SourcePicturePass> picturePass;
+    if (CandidatePicker::mayRepackSource(source)) {
+        const PicturePolicy policy = PicturePolicy::forLevel(CompressSetting::effectiveLevel(m_mode, m_level));
+        picturePass = std::make_unique<SourcePicturePass>(stagedSource, password, source, policy, m_stop);
+    }
 
     // The interpreter's rewrite, in the worker.
     InterpreterRewrite rewrite(arguments, source.password, stagedSource, rewritePath, m_runFolder->path());
@@ -104,6 +111,7 @@ qint32 GSCompressor::compressStaged(const QStringList& arguments, const QString&
     picker.describeAs(inputPath);
     picker.useInkCheck(&inkCheck);
     picker.useSourcePass(sourcePass.get());
+    picker.usePicturePass(picturePass.get());
     picker.chargeTo(&m_stepCosts);
     picker.watchStop(&m_stop);
     const CandidatePicker::Choice choice = picker.pick(rewritePath, rewrite.report());

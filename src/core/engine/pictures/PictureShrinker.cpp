@@ -240,7 +240,8 @@ PictureShrinker::Outcome PictureShrinker::shrink(
     int newWidth = original.width;
     int newHeight = original.height;
     targetSize(original, placement, sizeTrusted, newWidth, newHeight);
-    if (newWidth == original.width && newHeight == original.height && !turnsGrey && width * height < fewestPixels) {
+    const bool keepsSize = newWidth == original.width && newHeight == original.height;
+    if (keepsSize && !turnsGrey && (width * height < fewestPixels || (isJpeg && !m_policy.reencodesJpeg))) {
         return Outcome::Kept;
     }
     if (!decode(picture, components, isJpeg, original)) {
