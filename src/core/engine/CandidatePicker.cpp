@@ -277,8 +277,8 @@ CandidatePicker::Candidate CandidatePicker::shrunkPictures()
     }
     switch (made.pass.outcome) {
     case PicturePass::Outcome::Written:
-        qDebug() << LOG_SITE(sourceFile, "CandidatePicker::pick") << "Picture pass shrank" << made.pass.replaced << "of"
-                 << made.pass.pictures << "pictures";
+        qDebug() << LOG_SITE() << "Picture pass shrank" << made.pass.replaced << "of" << made.pass.pictures
+                 << "pictures";
         if (!isSound(made.check, Delivery::PicturesShrunk)) {
             return {};
         }
@@ -287,8 +287,7 @@ CandidatePicker::Candidate CandidatePicker::shrunkPictures()
     case PicturePass::Outcome::Unreadable:
         if (!failedForWantOfRoom(m_stagedSource, { PdfRepacker::Outcome::Unreadable, 0, made.pass.message },
                 "the copy with its pictures shrunk")) {
-            qWarning() << LOG_SITE(sourceFile, "CandidatePicker::pick")
-                       << "Shrinking the pictures failed:" << made.pass.message;
+            qWarning() << LOG_SITE() << "Shrinking the pictures failed:" << made.pass.message;
         }
         return {};
     case PicturePass::Outcome::NothingShrunk:
