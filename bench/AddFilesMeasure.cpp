@@ -8,16 +8,21 @@
 #include "documents/FileItem.h"
 #include "documents/FileItemList.h"
 #include "ui/MainWindow.h"
+#include "ui/ModalDialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
     // What most desktop sessions give a process unless it raises its own limit.
@@ -107,6 +112,127 @@ namespace {
     }
 } // namespace
 
+namespace {
+
+    /** A one-page letter of a few kilobytes: the small document people keep thousands of. */
+    bool writeSmallDocument(const QString& path)
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        if (!painter.isActive()) {
+            return false;
+        }
+        painter.drawText(QRect(72, 72, 400, 40), QStringLiteral("A small document, one of many."));
+        return painter.end();
+    }
+
+    /** A folder of count hard links to one small document, named in order; made once and reused. */
+    QString smallDocumentsFolder(const BenchContext& context, int count)
+    {
+        const QString folder = context.workFolder + QStringLiteral("/small-documents-%1").arg(count);
+        const QString original = context.workFolder + QStringLiteral("/small-document.pdf");
+        if (!QFileInfo::exists(original) && !writeSmallDocument(original)) {
+            return QString();
+        }
+        QDir().mkpath(folder);
+        for (int index = 0; index < count; ++index) {
+            const QString path = QStringLiteral("%1/letter-%2.pdf").arg(folder).arg(index + 1, 5, 10, QLatin1Char('0'));
+            if (!QFileInfo::exists(path)
+                && ::link(QFile::encodeName(original).constData(), QFile::encodeName(path).constData()) != 0) {
+                return QString();
+            }
+        }
+        return folder;
+    }
+
+    /** The longest gap between two ticks of a 10 ms timer on this thread, from its making on. */
+    class StallWatch
+    {
+    public:
+        StallWatch()
+        {
+            m_ticker.setInterval(10);
+            QObject::connect(&m_ticker, &QTimer::timeout, [this]() {
+                const qint64 now = m_clock.elapsed();
+                m_longestGap = std::max(m_longestGap, now - m_lastTick);
+                m_lastTick = now;
+            });
+            m_clock.start();
+            m_ticker.start();
+        }
+
+        qint64 longestGapMs() const { return std::max(m_longestGap, m_clock.elapsed() - m_lastTick); }
+
+    private:
+        QElapsedTimer m_clock;
+        QTimer m_ticker;
+        qint64 m_lastTick = 0;
+        qint64 m_longestGap = 0;
+    };
+
+    /** Turns the event loop for milliseconds, so that queued work and deferred deletions are done. */
+    void settle(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer wake;
+        wake.start(10);
+        while (clock.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+
+    QString folderSection(const BenchContext& context)
+    {
+        const QList<int> counts = context.quick ? QList<int> { 1000, 3000 } : QList<int> { 5000, 10000, 20000, 30000 };
+        MarkdownTable table({ QStringLiteral("Documents"), QStringLiteral("Listed"),
+                                QStringLiteral("Until all checked (s)"), QStringLiteral("Window CPU (s)"),
+                                QStringLiteral("CPU per document (ms)"), QStringLiteral("Longest GUI stall (ms)"),
+                                QStringLiteral("Peak RSS (MiB)"), QStringLiteral("Empty window (MiB)"),
+                                QStringLiteral("Full list (MiB)"), QStringLiteral("After Clear (MiB)") },
+            QStringLiteral("rrrrrrrrrr"));
+        for (const int count : counts) {
+            const QString folder = smallDocumentsFolder(context, count);
+            for (int round = 0; round < context.repetitions; ++round) {
+                const ToolResult child = ToolRun::run(
+                    context.selfPath, { QStringLiteral("--child-addfolder"), folder, QString::number(count) });
+                const QMap<QString, QString> values = ToolRun::keyValues(child.standardOutput);
+                if (folder.isEmpty() || values.isEmpty()) {
+                    table.addRow({ QString::number(count),
+                        QStringLiteral("failed: %1")
+                            .arg(QString::fromLocal8Bit(child.standardError.trimmed().right(200))) });
+                    continue;
+                }
+                const double cpu = values.value(QStringLiteral("cpuSeconds")).toDouble();
+                table.addRow({ QString::number(count), values.value(QStringLiteral("listed")),
+                    MarkdownTable::number(values.value(QStringLiteral("seconds")).toDouble(), 2),
+                    MarkdownTable::number(cpu, 2), MarkdownTable::number(cpu * 1000.0 / count, 3),
+                    values.value(QStringLiteral("longestGapMs")),
+                    mebibytesOfKiB(values.value(QStringLiteral("peakKiB"))),
+                    mebibytesOfKiB(values.value(QStringLiteral("emptyKiB"))),
+                    mebibytesOfKiB(values.value(QStringLiteral("fullKiB"))),
+                    mebibytesOfKiB(values.value(QStringLiteral("clearedKiB"))) });
+            }
+        }
+        return QStringLiteral(
+                   "\n### A folder of many small documents\n\n"
+                   "The real window shown on the offscreen platform is handed one folder of one-page documents "
+                   "of %1 bytes (hard links to one file, so each is a document of its own to the list), as "
+                   "the desktop's \"Open With\" or the command line hands it over, and waits until every row is "
+                   "built and every document checked; then Clear empties the list. *Window CPU* is the "
+                   "processor time of the whole window process, every thread, the checking included, from the "
+                   "handing over until the last document is checked; the same per document at growing counts "
+                   "shows whether the cost grows with the list. The longest stall is the longest gap between "
+                   "two ticks of a 10 ms timer on the GUI thread. Memory is the resident set: its peak, the "
+                   "empty window before the adding, the full list, and the list after Clear. One fresh process "
+                   "per row.\n\n")
+                   .arg(QFileInfo(context.workFolder + QStringLiteral("/small-document.pdf")).size())
+            + table.toMarkdown();
+    }
+} // namespace
+
 namespace AddFilesMeasure {
     QString run(const BenchContext& context)
     {
@@ -166,6 +292,8 @@ namespace AddFilesMeasure {
         return text;
     }
 
+    QString runFolder(const BenchContext& context) { return folderSection(context); }
+
     int addInChild(const QString& folder, int count, int openFileLimit)
     {
         if (openFileLimit > 0) {
@@ -218,31 +346,58 @@ namespace AddFilesMeasure {
         window->show();
         QCoreApplication::processEvents();
         QListWidget* rows = window->findChild<QListWidget*>(QStringLiteral("listWidget"));
-        FileItemList* items = window->fileItemList();
 
         QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longestGap = 0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [&]() {
-            const qint64 now = clock.elapsed();
-            longestGap = std::max(longestGap, now - lastTick);
-            lastTick = now;
-        });
         clock.start();
-        ticker.start();
+        StallWatch stalls;
         window->addFileRows(paths);
         const qint64 firstRow = clock.elapsed();
-        while (items->checkingCount() > 0 || rows->count() < items->count()) {
+        while (window->isAddingFiles()) {
             // Sleeps until something happens (the overload with a time limit would spin instead).
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        const qint64 longestGap = stalls.longestGapMs();
         std::printf("given=%lld rows=%d firstRowMs=%lld seconds=%.4f longestGapMs=%lld peakKiB=%lld\n",
             static_cast<long long>(paths.size()), rows->count(), static_cast<long long>(firstRow), seconds,
             static_cast<long long>(longestGap), static_cast<long long>(ProcessStats::peakResidentKiB()));
+        std::fflush(stdout);
+        return 0;
+    }
+
+    int addFolderToWindowInChild(const QString& folder, int count)
+    {
+        MainWindow* window = MainWindow::instance();
+        window->show();
+        settle(500);
+        const qint64 emptyKiB = ProcessStats::residentKiB();
+        FileItemList* items = window->fileItemList();
+
+        const double cpuAtStart = ProcessStats::ownCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        StallWatch stalls;
+        window->addPaths({ folder });
+        while (window->isAddingFiles()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double cpuSeconds = ProcessStats::ownCpuSeconds() - cpuAtStart;
+        const qint64 longestGap = stalls.longestGapMs();
+        settle(500);
+        const qint64 fullKiB = ProcessStats::residentKiB();
+        const int listed = items->count();
+
+        ModalDialogs::setQuestionAnswer([](QWidget*, const QString&, const QString&, const QString&) { return true; });
+        window->findChild<QAbstractButton*>(QStringLiteral("btn_clear"))->click();
+        settle(1000);
+        const qint64 clearedKiB = ProcessStats::residentKiB();
+
+        std::printf("given=%d listed=%d seconds=%.3f cpuSeconds=%.3f longestGapMs=%lld emptyKiB=%lld fullKiB=%lld "
+                    "clearedKiB=%lld peakKiB=%lld\n",
+            count, listed, seconds, cpuSeconds, static_cast<long long>(longestGap), static_cast<long long>(emptyKiB),
+            static_cast<long long>(fullKiB), static_cast<long long>(clearedKiB),
+            static_cast<long long>(ProcessStats::peakResidentKiB()));
         std::fflush(stdout);
         return 0;
     }

@@ -26,4 +26,15 @@ namespace AddFilesMeasure {
      * longest gap between two ticks of a 10 ms timer on the GUI thread. Needs a QApplication.
      */
     int addToWindowInChild(const QString& folder, int count);
+
+    /** A folder of many small documents handed to the window: a subsection of the adding's section. */
+    QString runFolder(const BenchContext& context);
+
+    /**
+     * The child side of the folder: hands folder, which holds count documents, to the real main window
+     * as a start with a folder does, waits until every row is built and checked, then clears the list,
+     * and prints the processor time (all of it, and per document in equal parts of the adding) and the
+     * memory of the empty window, the full list and the cleared one. Needs a QApplication.
+     */
+    int addFolderToWindowInChild(const QString& folder, int count);
 } // namespace AddFilesMeasure

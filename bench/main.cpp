@@ -38,8 +38,8 @@
 
 namespace {
     const QStringList allMeasures = { QStringLiteral("engine"), QStringLiteral("quality"), QStringLiteral("batch"),
-        QStringLiteral("addfiles"), QStringLiteral("memory"), QStringLiteral("command"), QStringLiteral("windowbatch"),
-        QStringLiteral("naming"), QStringLiteral("fit") };
+        QStringLiteral("addfiles"), QStringLiteral("folder"), QStringLiteral("memory"), QStringLiteral("command"),
+        QStringLiteral("windowbatch"), QStringLiteral("naming"), QStringLiteral("fit") };
 
     // The compressor logs every interpreter argument at debug level; only problems matter here.
     void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -145,6 +145,7 @@ namespace {
     bool isWindowChild(int argc, char* argv[])
     {
         return (argc == 4 && std::strcmp(argv[1], "--child-addwindow") == 0)
+            || (argc == 4 && std::strcmp(argv[1], "--child-addfolder") == 0)
             || (argc == 5 && std::strcmp(argv[1], "--child-windowbatch") == 0);
     }
 
@@ -159,6 +160,9 @@ namespace {
         const QStringList arguments = QCoreApplication::arguments().mid(1);
         if (arguments.at(0) == QLatin1String("--child-addwindow")) {
             return AddFilesMeasure::addToWindowInChild(arguments.at(1), arguments.at(2).toInt());
+        }
+        if (arguments.at(0) == QLatin1String("--child-addfolder")) {
+            return AddFilesMeasure::addFolderToWindowInChild(arguments.at(1), arguments.at(2).toInt());
         }
         return WindowBatchMeasure::compressInWindowChild(arguments.at(1), arguments.at(2).toInt(), arguments.at(3));
     }
@@ -251,6 +255,8 @@ int main(int argc, char* argv[])
         { QStringLiteral("quality"), SizeQualityMeasure::run },
         { QStringLiteral("batch"), BatchMeasure::run },
         { QStringLiteral("addfiles"), AddFilesMeasure::run },
+        // Part of the adding's section, apart so that its long run can be repeated on its own.
+        { QStringLiteral("folder"), AddFilesMeasure::runFolder },
         { QStringLiteral("memory"), PeakMemoryMeasure::run },
         { QStringLiteral("command"), CommandJobsMeasure::run },
         { QStringLiteral("windowbatch"), WindowBatchMeasure::run },

@@ -40,12 +40,7 @@ namespace MainWindowDriver {
      */
     inline bool waitUntilAdded()
     {
-        return QTest::qWaitFor(
-            []() {
-                const FileItemList* items = MainWindow::instance()->fileItemList();
-                return items->checkingCount() == 0 && rowCount() == items->count();
-            },
-            180000);
+        return QTest::qWaitFor([]() { return !MainWindow::instance()->isAddingFiles(); }, 180000);
     }
 
     /** Lists the named documents of folder as a drop or the add dialog would, and waits until they have rows. */

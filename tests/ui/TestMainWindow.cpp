@@ -69,6 +69,8 @@ private slots:
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
     void rowsReadAsTheyLook();
+    void rowsOfferTheirCommandsToScreenReaders();
+    void outputFolderFieldSaysItIsReadOnly();
     void sizesFollowTheLanguage();
     void keyboardStartsWhereTheWorkIs();
     void outputFolderThatCannotOpenSaysSo_data();
@@ -652,6 +654,86 @@ void TestMainWindow::rowsReadAsTheyLook()
     const QString german = row(0)->accessibleName();
     MultiLanguage::instance()->setLanguage(English);
     QCOMPARE(german, QString("locked.pdf, Gesperrt"));
+}
+
+// A screen reader walks the list row by row: each row is named, says whether the keyboard is on it,
+// and offers what its buttons do as actions; an entry follows its row when rows above it go.
+void TestMainWindow::rowsOfferTheirCommandsToScreenReaders()
+{
+    addByDialog({ document("locked.pdf"), document("tiny.pdf"), document("report.pdf") });
+    QAccessibleInterface* accessibleList = QAccessible::queryAccessibleInterface(list());
+    QVERIFY(accessibleList != nullptr);
+    QCOMPARE(accessibleList->role(), QAccessible::List);
+    QCOMPARE(accessibleList->childCount(), 3);
+    QAccessibleInterface* locked = accessibleList->child(0);
+    QAccessibleInterface* tiny = accessibleList->child(1);
+    QVERIFY(locked != nullptr && tiny != nullptr);
+    QCOMPARE(accessibleList->child(1), tiny);
+    QCOMPARE(tiny->parent(), accessibleList);
+    QCOMPARE(accessibleList->indexOfChild(tiny), 1);
+    QCOMPARE(tiny->role(), QAccessible::ListItem);
+    QCOMPARE(tiny->text(QAccessible::Name), QString("tiny.pdf, 1 Page, Small File Size"));
+    QVERIFY(!tiny->rect().isEmpty());
+
+    QAccessibleActionInterface* lockedActions = locked->actionInterface();
+    QAccessibleActionInterface* tinyActions = tiny->actionInterface();
+    QVERIFY(lockedActions != nullptr && tinyActions != nullptr);
+    QCOMPARE(lockedActions->actionNames(), (QStringList { "Unlock…", "Open Document" }));
+    QCOMPARE(tinyActions->actionNames(), (QStringList { "Compression Settings…", "Open Document" }));
+    MultiLanguage::instance()->setLanguage(German);
+    const QStringList german = tinyActions->actionNames();
+    MultiLanguage::instance()->setLanguage(English);
+    QVERIFY2(!german.contains("Compression Settings…"), qPrintable(german.join(", ")));
+
+    // The actions do what the buttons do; they come a moment later, as the screen reader waits for no dialog.
+    QStringList opened;
+    ModalDialogs::setExecAnswer([&opened](QDialog* dialog) {
+        opened << dialog->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    tinyActions->doAction("Compression Settings…");
+    lockedActions->doAction("Unlock…");
+    QVERIFY(opened.isEmpty());
+    QTRY_COMPARE(opened, (QStringList { "CompressSettingWidget", "EnterPassword" }));
+    tinyActions->doAction("Unlock…"); // not offered by an unlocked row: nothing happens
+    QTest::qWait(50);
+    QCOMPARE(opened.size(), 2);
+
+    // Focused only while the keyboard is in the list, on that row.
+    list()->setFocus();
+    list()->setCurrentRow(1);
+    QVERIFY(QTest::qWaitFor([&]() { return list()->hasFocus(); }));
+    QVERIFY(tiny->state().focused);
+    QVERIFY(!locked->state().focused);
+    widget<QWidget>("btn_add_file")->setFocus();
+    QVERIFY(QTest::qWaitFor([&]() { return !list()->hasFocus(); }));
+    QVERIFY(!tiny->state().focused);
+    QVERIFY(tiny->state().selectable);
+
+    // The locked row goes: its entry is gone, the others move up with their rows.
+    list()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    click("btn_delete");
+    QVERIFY(!locked->isValid());
+    QVERIFY(tiny->isValid());
+    QCOMPARE(accessibleList->childCount(), 2);
+    QCOMPARE(accessibleList->child(0), tiny);
+    QCOMPARE(tiny->text(QAccessible::Name), QString("tiny.pdf, 1 Page, Small File Size"));
+    QCOMPARE(accessibleList->indexOfChild(tiny), 0);
+}
+
+// The output folder is chosen through its dialog, never typed: the field says it cannot be edited.
+void TestMainWindow::outputFolderFieldSaysItIsReadOnly()
+{
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget<QWidget>("lineEdit_select_folder"));
+    QVERIFY(field != nullptr);
+    QVERIFY(field->state().readOnly);
+    QVERIFY(!field->state().editable);
+    // It still reads, and its path can be selected and copied.
+    const QString folder = widget<QLineEdit>("lineEdit_select_folder")->text();
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), folder);
+    QCOMPARE(field->text(QAccessible::Name), QString("Output Folder"));
 }
 
 // Focus starts on Add Files, and on the list once it has rows; the add dialog gives it back there.

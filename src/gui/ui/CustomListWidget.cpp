@@ -1,6 +1,11 @@
 #include "ui/CustomListWidget.h"
 
+#include "ui/AccessibleFileList.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QTimer>
 #include <algorithm>
 
 CustomListWidget::CustomListWidget(QWidget* parent)
@@ -9,6 +14,7 @@ CustomListWidget::CustomListWidget(QWidget* parent)
     setAcceptDrops(false);
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
+    AccessibleFileList::install();
     connect(model(), &QAbstractItemModel::rowsInserted, this, &CustomListWidget::viewMoved);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &CustomListWidget::viewMoved);
     connect(model(), &QAbstractItemModel::modelReset, this, &CustomListWidget::viewMoved);
@@ -66,4 +72,65 @@ void CustomListWidget::showEvent(QShowEvent* event)
 {
     QListWidget::showEvent(event);
     emit viewMoved();
+}
+
+void CustomListWidget::setRowActions(RowActionNames names, RowActionTrigger trigger)
+{
+    m_rowActionNames = std::move(names);
+    m_rowActionTrigger = std::move(trigger);
+}
+
+QStringList CustomListWidget::rowActionNames(int row) const
+{
+    return m_rowActionNames && item(row) != nullptr ? m_rowActionNames(row) : QStringList();
+}
+
+void CustomListWidget::triggerRowAction(int row, const QString& name)
+{
+    if (!m_rowActionTrigger || item(row) == nullptr) {
+        return;
+    }
+    // The row is followed by its index, which moves when rows above it go meanwhile.
+    const QPersistentModelIndex index = model()->index(row, 0);
+    QTimer::singleShot(0, this, [this, index, name]() {
+        if (index.isValid()) {
+            m_rowActionTrigger(index.row(), name);
+        }
+    });
+}
+
+// The row the keyboard was on no longer has it: screen readers learn so now, not when focus lands
+// somewhere that tells them.
+void CustomListWidget::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    if (QAccessible::isActive() && currentIndex().isValid()) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent change(this, focused);
+        change.setChild(currentIndex().row());
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+void CustomListWidget::beginRowChanges() { m_changingRows = true; }
+
+void CustomListWidget::endRowChanges()
+{
+    m_changingRows = false;
+    if (m_rowWidgetsToPlace) {
+        m_rowWidgetsToPlace = false;
+        updateEditorGeometries();
+    }
+}
+
+// The row widgets are the view's editors: placing them asks where their rows are, and that lays out
+// every row first.
+void CustomListWidget::updateEditorGeometries()
+{
+    if (m_changingRows) {
+        m_rowWidgetsToPlace = true;
+        return;
+    }
+    QListWidget::updateEditorGeometries();
 }

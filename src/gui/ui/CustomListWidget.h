@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 
 /**
  * The main window's file list: no drops and no drags of its own (files are dropped onto the window),
@@ -23,6 +24,27 @@ public:
     };
     RowSpan rowsInView();
 
+    /** The commands a row offers now, named as people read them; empty while it offers none. */
+    using RowActionNames = std::function<QStringList(int row)>;
+    /** Carries out the command of a row named so; called from the event loop, never from inside a query. */
+    using RowActionTrigger = std::function<void(int row, const QString& name)>;
+    /** Who knows the rows' commands: the window, which also shows them in the row's menu. */
+    void setRowActions(RowActionNames names, RowActionTrigger trigger);
+    QStringList rowActionNames(int row) const;
+    /**
+     * Carries out the command at the next turn of the event loop: a screen reader asks through a call
+     * that waits for the answer, and the command may open a dialog that waits for the user.
+     */
+    void triggerRowAction(int row, const QString& name);
+
+    /**
+     * Rows are about to be added or removed one by one: the row widgets in view keep their places
+     * until endRowChanges(). Each row would otherwise lay out the whole list again to place them,
+     * which makes adding or removing thousands of rows cost the square of their number.
+     */
+    void beginRowChanges();
+    void endRowChanges();
+
 signals:
     /** Scrolling, resizing, showing, or rows added or removed: other rows may be in view now. */
     void viewMoved();
@@ -33,4 +55,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void updateEditorGeometries() override;
+
+private:
+    RowActionNames m_rowActionNames;
+    RowActionTrigger m_rowActionTrigger;
+    bool m_changingRows = false;
+    bool m_rowWidgetsToPlace = false;
 };

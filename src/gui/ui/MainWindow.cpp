@@ -17,6 +17,7 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/SleepInhibitor.h"
 #include "services/MultiLanguage.h"
+#include "ui/AccessibleReadOnlyField.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/BeforeAfterView.h"
 #include "ui/CompressSettingWidget.h"
@@ -37,6 +38,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -53,6 +55,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <functional>
 
 namespace {
@@ -65,6 +70,8 @@ namespace {
     constexpr int exitGraceMs = 3000;
     // Rows are built for this long at a time; between slices the window paints and answers the user.
     constexpr qint64 rowSliceMilliseconds = 25;
+    // Paths listed in one turn of the event loop: a few hundred milliseconds at most on a slow disk.
+    constexpr int pathsListedAtOnce = 500;
 
     // Scanners and mail programs often write the suffix in capitals; the file dialog accepts those
     // too, so a drop must not refuse them.
@@ -97,6 +104,7 @@ MainWindow::MainWindow()
 {
     m_ui->setupUi(this);
     AccessibleRoles::install();
+    AccessibleReadOnlyField::install();
     m_rows = new RowWidgets(m_ui->listWidget, m_fileItemList.get(), this);
     ProgramInit::instance()->initLogger();
 
@@ -205,7 +213,7 @@ void MainWindow::connectSignals()
     connect(m_rows, &RowWidgets::built, this, [this](FileItemWidget* row) {
         connect(row, &FileItemWidget::decryptionSuccess, this, &MainWindow::updateCompressButton);
     });
-    connect(m_rowBuilder, &QTimer::timeout, this, &MainWindow::buildPendingRows);
+    connect(m_rowBuilder, &QTimer::timeout, this, &MainWindow::continueAdding);
     connect(m_checkingTicker, &QTimer::timeout, this, &MainWindow::showCompressButtonText);
     // The list follows the run until the user scrolls it or moves through it; from then on it stays put.
     connect(
@@ -253,39 +261,104 @@ void MainWindow::addShortcuts()
     });
     m_ui->listWidget->installEventFilter(this);
     m_ui->listWidget->viewport()->installEventFilter(this);
+    // The row menu's commands are the rows' actions for screen readers too.
+    m_ui->listWidget->setRowActions(
+        [this](int row) {
+            QStringList names;
+            for (const RowCommand command : rowCommands(row)) {
+                names << rowCommandName(command);
+            }
+            return names;
+        },
+        [this](int row, const QString& name) {
+            for (const RowCommand command : rowCommands(row)) {
+                if (rowCommandName(command) == name) {
+                    runRowCommand(row, command);
+                    return;
+                }
+            }
+        });
 }
 
 void MainWindow::showRowMenu(int row, const QPoint& globalPosition)
 {
+    if (showRow(row) == nullptr) {
+        return;
+    }
+    QMenu menu(this);
+    QHash<QAction*, RowCommand> commands;
+    for (const RowCommand command : rowCommands(row)) {
+        commands.insert(menu.addAction(rowCommandName(command)), command);
+    }
+    if (commands.isEmpty()) {
+        return;
+    }
+    QAction* chosen = ModalDialogs::popupMenu(&menu, globalPosition);
+    if (chosen != nullptr) {
+        runRowCommand(row, commands.value(chosen));
+    }
+}
+
+QVector<MainWindow::RowCommand> MainWindow::rowCommands(int row) const
+{
+    const FileItem* item = m_fileItemList->at(row);
+    if (item == nullptr || item->isChecking()) {
+        return {};
+    }
+    QVector<RowCommand> commands;
+    commands << (item->isLocked() ? RowCommand::Unlock : RowCommand::Settings);
+    if (item->hasResult()
+        && (item->resultCode() == GSCompressor::Success || item->resultCode() == FitSearch::DoesNotFit)) {
+        commands << RowCommand::Reveal;
+    }
+    if (BeforeAfterView::canCompare(item)) {
+        commands << RowCommand::Compare;
+    }
+    commands << RowCommand::Open;
+    return commands;
+}
+
+QString MainWindow::rowCommandName(RowCommand command)
+{
+    switch (command) {
+    case RowCommand::Unlock:
+        return tr("Unlock…");
+    case RowCommand::Settings:
+        return tr("Compression Settings…");
+    case RowCommand::Reveal:
+        return tr("Show in Folder");
+    case RowCommand::Compare:
+        return tr("Compare Before and After…");
+    case RowCommand::Open:
+        return tr("Open Document");
+    }
+    return QString();
+}
+
+void MainWindow::runRowCommand(int row, RowCommand command)
+{
+    // A menu or a screen reader turned the event loop: the row may have been rebuilt meanwhile.
     FileItemWidget* rowWidget = showRow(row);
-    if (rowWidget == nullptr || rowWidget->item()->isChecking()) {
+    if (rowWidget == nullptr || !rowCommands(row).contains(command)) {
         return;
     }
     FileItem* item = rowWidget->item();
-    QMenu menu(this);
-    QAction* unlock = item->isLocked() ? menu.addAction(tr("Unlock…")) : nullptr;
-    QAction* settings = item->isLocked() ? nullptr : menu.addAction(tr("Compression Settings…"));
-    const bool delivered = item->hasResult()
-        && (item->resultCode() == GSCompressor::Success || item->resultCode() == FitSearch::DoesNotFit);
-    QAction* reveal = delivered ? menu.addAction(tr("Show in Folder")) : nullptr;
-    QAction* compare = BeforeAfterView::canCompare(item) ? menu.addAction(tr("Compare Before and After…")) : nullptr;
-    QAction* open = menu.addAction(tr("Open Document"));
-    QAction* chosen = ModalDialogs::popupMenu(&menu, globalPosition);
-    // The menu turned the event loop: the row may have been rebuilt meanwhile.
-    rowWidget = chosen != nullptr ? showRow(row) : nullptr;
-    if (rowWidget == nullptr) {
-        return;
-    }
-    if (chosen == unlock) {
+    switch (command) {
+    case RowCommand::Unlock:
         rowWidget->pdfDecrypt();
-    } else if (chosen == settings) {
+        break;
+    case RowCommand::Settings:
         rowWidget->openCompressSetting();
-    } else if (chosen == reveal) {
+        break;
+    case RowCommand::Reveal:
         rowWidget->openOutpuFilePath();
-    } else if (chosen == compare) {
+        break;
+    case RowCommand::Compare:
         BeforeAfterView::openFor(item, this);
-    } else if (chosen == open) {
+        break;
+    case RowCommand::Open:
         QDesktopServices::openUrl(QUrl::fromLocalFile(item->filePath()));
+        break;
     }
 }
 
@@ -392,10 +465,19 @@ void MainWindow::addFileRows(const QStringList& paths)
     if (paths.isEmpty()) {
         return;
     }
-    qDebug() << "PDFs to add.";
+    qDebug() << "PDFs to add:" << paths.size();
+    m_pathsToList += paths;
+    listPendingPaths();
+}
+
+// Listing a path asks the file system several questions: a long adding is listed a slice at a time,
+// as its rows are built, so that the window answers the user meanwhile. A short one is listed at once.
+void MainWindow::listPendingPaths()
+{
+    const QStringList paths = m_pathsToList.mid(0, pathsListedAtOnce);
+    m_pathsToList.erase(m_pathsToList.begin(), m_pathsToList.begin() + paths.size());
     const int itemsBefore = m_fileItemList->count();
     m_fileItemList->addFiles(paths);
-    qDebug() << "Documents listed:" << m_fileItemList->count();
     // Each new document starts with the setting stored now; its row's dialog may change it later.
     const CompressSetting stored = CompressSettingWidget::storedSetting();
     for (int index = itemsBefore; index < m_fileItemList->count(); ++index) {
@@ -404,11 +486,18 @@ void MainWindow::addFileRows(const QStringList& paths)
     if (m_fileItemList->count() >= 1) {
         showListPage(true);
     }
-    if (m_fileItemList->count() > itemsBefore) {
-        // The last run's summary no longer describes the list; a running one keeps its progress.
-        if (isIdle()) {
-            showRunStatus(QString());
-        }
+    // The last run's summary no longer describes the list; a running one keeps its progress.
+    if (m_fileItemList->count() > itemsBefore && isIdle()) {
+        showRunStatus(QString());
+    }
+    buildPendingRows();
+}
+
+void MainWindow::continueAdding()
+{
+    if (!m_pathsToList.isEmpty()) {
+        listPendingPaths();
+    } else {
         buildPendingRows();
     }
 }
@@ -420,11 +509,13 @@ void MainWindow::buildPendingRows()
     QElapsedTimer slice;
     slice.start();
     int row = m_ui->listWidget->count();
+    m_ui->listWidget->beginRowChanges();
     for (int built = 0; row < m_fileItemList->count() && (built == 0 || slice.elapsed() < rowSliceMilliseconds);
          ++built) {
         appendRow(row++);
     }
-    if (row < m_fileItemList->count()) {
+    m_ui->listWidget->endRowChanges();
+    if (row < m_fileItemList->count() || !m_pathsToList.isEmpty()) {
         m_rowBuilder->start();
     }
     // The view stays where the user is: the new rows are below, counted on the Compress button.
@@ -438,14 +529,17 @@ void MainWindow::appendRow(int index)
 {
     auto* row = new QListWidgetItem;
     row->setSizeHint(QSize(m_ui->listWidget->minimumWidth(), rowHeight));
-    m_ui->listWidget->addItem(row);
     FileItem* item = m_fileItemList->at(index);
+    // A row read before its widget is built (out of view) is named by its document; the widget says more.
+    row->setData(Qt::AccessibleTextRole, item->fileName());
+    m_ui->listWidget->addItem(row);
     connect(item, &FileItem::processing, this, &MainWindow::taskStarted);
 }
 
 bool MainWindow::isAddingFiles() const
 {
-    return m_fileItemList->checkingCount() > 0 || m_ui->listWidget->count() < m_fileItemList->count();
+    return m_fileItemList->checkingCount() > 0 || m_ui->listWidget->count() < m_fileItemList->count()
+        || !m_pathsToList.isEmpty();
 }
 
 void MainWindow::updateCompressButton()
@@ -472,12 +566,15 @@ void MainWindow::btn_delete_clicked()
         rows << index.row();
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
+    m_ui->listWidget->beginRowChanges();
     for (const int row : qAsConst(rows)) {
         // Row and item go together, so row i keeps showing item i.
         m_rows->remove(row);
         m_ui->listWidget->model()->removeRow(row);
         m_fileItemList->removeAt(row);
     }
+    m_ui->listWidget->endRowChanges();
+    giveMemoryBack();
     showRunStatus(QString());
     if (m_fileItemList->isEmpty()) {
         emit listEmpty();
@@ -508,11 +605,22 @@ void MainWindow::clearList()
     for (int row = m_ui->listWidget->count() - 1; row >= 0; --row) {
         m_rows->remove(row);
     }
+    m_pathsToList.clear();
     m_ui->listWidget->clear();
     m_fileItemList->clear();
     showRunStatus(QString());
     showListPage(false);
     updateCompressButton();
+    giveMemoryBack();
+}
+
+// A long list leaves its memory with the allocator when it goes, in free blocks all over its heaps;
+// the system gets it back only when asked, and a window left open after a big batch should not keep it.
+void MainWindow::giveMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void MainWindow::selectOutputFolder()
@@ -936,8 +1044,8 @@ void MainWindow::showCompressButtonText()
 
 QString MainWindow::checkingText() const
 {
-    const int total = m_fileItemList->count();
-    const int checked = total - m_fileItemList->checkingCount();
+    const int total = m_fileItemList->count() + m_pathsToList.size();
+    const int checked = m_fileItemList->count() - m_fileItemList->checkingCount();
     if (total < 2) {
         return tr("Checking…");
     }

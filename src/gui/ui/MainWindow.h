@@ -71,6 +71,8 @@ public:
     void addPaths(const QStringList& paths);
     /** Gives the keyboard to the list when it has rows, to Add Files otherwise: where work starts. */
     void focusStart();
+    /** Documents handed over are still being listed, shown or checked: Compress waits for them. */
+    bool isAddingFiles() const;
     /** The notice that counts the files adding turned away. */
     RefusedFilesNotice* refusedFilesNotice() const { return m_refusedNotice; }
 
@@ -121,12 +123,28 @@ private:
      * Shift+F10 on the current row) and the mouse's second one (a right click).
      */
     void showRowMenu(int row, const QPoint& globalPosition);
+    /** What can be done to a row: the entries of its menu and its actions for screen readers. */
+    enum class RowCommand
+    {
+        Unlock,
+        Settings,
+        Reveal,
+        Compare,
+        Open,
+    };
+    /** The commands row offers now; none while it is being checked. */
+    QVector<RowCommand> rowCommands(int row) const;
+    static QString rowCommandName(RowCommand command);
+    /** Carries out command on row, scrolling the row into view first, as its buttons are there. */
+    void runRowCommand(int row, RowCommand command);
     /** Delete and Clear are offered only while there is something to remove. */
     void updateListButtons();
     /** Outlines the list while documents are dragged over the window, so the drop has a visible target. */
     void showDropTarget(bool shown);
     /** Empties the list without asking: every row and item goes. */
     void clearList();
+    /** Hands the memory freed by a removal back to the system. */
+    static void giveMemoryBack();
     void retranslate();
     void showListPage(bool show);
     void dismissResults();
@@ -146,9 +164,11 @@ private:
     bool offerToCompressAgain();
 
     void removeRefusedRow(int row);
+    void listPendingPaths();
+    /** The next slice of a long adding: paths still to list, then rows still to build. */
+    void continueAdding();
     void buildPendingRows();
     void appendRow(int index);
-    bool isAddingFiles() const;
     void sizeCompressionPool();
 
     bool m_refocusCompress = false; // Stop had the focus when it was pressed: it gets it back as Compress
@@ -167,4 +187,5 @@ private:
     QTimer* m_rowBuilder = nullptr; // child of this window: builds the rows of a long adding a slice at a time
     QTimer* m_rowViewer = nullptr; // child of this window: gives the rows that came into view their widgets
     RowWidgets* m_rows = nullptr; // child of this window: the widgets of the rows in view
+    QStringList m_pathsToList; // the rest of a long adding, listed a slice at a time
 };
