@@ -1,10 +1,13 @@
 // The compression worker: runs one interpreter job that the application hands over through standard
 // input, prints the interpreter's report on standard output and ends with the interpreter's code
 // negated as its exit status. Asked to compare a copy with its source, it renders both and ends with 0
-// or the status that says the copy lost content. Asked for pages (a PageRequest), it draws them or measures
+// or the status that says the copy lost content. Asked to shrink a document's pictures, it decodes and
+// encodes them again and writes the copy. Asked for pages (a PageRequest), it draws them or measures
 // their similarity with Poppler and prints the answer. It lives in a process of its own so that a reader
 // that crashes, hangs or is stopped ends this one job, never the application.
 
+#include "engine/pictures/PicturePass.h"
+#include "engine/pictures/PicturePolicy.h"
 #include "engine/worker/PageRequest.h"
 #include "engine/worker/WorkerRequest.h"
 #include "worker/CopyComparison.h"
@@ -107,6 +110,32 @@ namespace {
         _exit(PageRequest::Answered);
     }
 
+    /**
+     * Shrinks the pictures of the source and ends the process with the outcome. The pictures are untrusted
+     * data read by C codecs: here a crash, or a picture that makes them allocate without end, ends this job only.
+     */
+    [[noreturn]] void shrinkPictures(const WorkerRequest& request)
+    {
+        limitMemory();
+        const PicturePass::Result result = PicturePass::run(request.sourcePath, request.picturePassword(),
+            request.rewritePath, request.pictureScratch(), PicturePolicy::forLevel(request.pictureLevel()));
+        const QByteArray line = "pictures " + QByteArray::number(result.pictures) + " replaced "
+            + QByteArray::number(result.replaced) + '\n';
+        writeAll(STDOUT_FILENO, line.constData(), static_cast<size_t>(line.size()));
+        switch (result.outcome) {
+        case PicturePass::Outcome::Written:
+            _exit(0);
+        case PicturePass::Outcome::NothingShrunk:
+            _exit(WorkerRequest::NothingShrunk);
+        case PicturePass::Outcome::Unreadable:
+        case PicturePass::Outcome::Cancelled:
+            break;
+        }
+        const QByteArray message = result.message.toUtf8() + '\n';
+        writeAll(STDERR_FILENO, message.constData(), static_cast<size_t>(message.size()));
+        _exit(WorkerRequest::PicturesUnreadable);
+    }
+
     // Everything the interpreter writes, its own scratch files included, stays in the run's private
     // folder and is readable by this user only, whatever the umask of whoever started the application.
     void keepFilesPrivate(const QString& temporaryFolder)
@@ -139,6 +168,9 @@ int main()
     keepFilesPrivate(request.temporaryFolder);
     if (request.job == WorkerRequest::Job::CompareInk) {
         _exit(copyKeepsContent(request) ? 0 : WorkerRequest::RewriteLosesContent);
+    }
+    if (request.job == WorkerRequest::Job::ShrinkPictures) {
+        shrinkPictures(request);
     }
     const int code = InterpreterSession::run(request.arguments,
         [](const char* text, int length) { writeAll(STDOUT_FILENO, text, static_cast<size_t>(length)); });

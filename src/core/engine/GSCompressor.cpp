@@ -89,17 +89,17 @@ qint32 GSCompressor::compressStaged(const QStringList& arguments, const QString&
             stagedSource, password, source, m_stop, SourcePass::Start::Concurrently, QFileInfo(stagedSource).size());
     }
     // The picture pass keeps the source's own objects too, so it may run only where its lossless pass may.
+    const std::chrono::milliseconds timeLimit = timeLimitFor(source.pageCount);
     std::unique_ptr<SourcePicturePass> picturePass;
     if (CandidatePicker::mayRepackSource(source)) {
-        const PicturePolicy policy = PicturePolicy::forLevel(CompressSetting::effectiveLevel(m_mode, m_level));
-        picturePass = std::make_unique<SourcePicturePass>(stagedSource, password, source, policy, m_stop);
+        picturePass = std::make_unique<SourcePicturePass>(
+            stagedSource, password, source, CompressSetting::effectiveLevel(m_mode, m_level), m_stop, timeLimit);
     }
 
     // The interpreter's rewrite, in the worker.
     InterpreterRewrite rewrite(arguments, source.password, stagedSource, rewritePath, m_runFolder->path());
     rewrite.useStartedWorker(std::move(m_startedWorker));
     rewrite.setProgressHandler(m_progressHandler);
-    const std::chrono::milliseconds timeLimit = timeLimitFor(source.pageCount);
     const qint32 code = rewrite.make(inputPath, source.pageCount, timeLimit, m_stop, m_stepCosts);
     if (code != Success) {
         return WorkerVerdict::isInterpreterFailure(code) ? blameFullTempFolder(code, inputPath) : code;

@@ -1,5 +1,6 @@
 #include "engine/StopSignal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -13,6 +14,28 @@ void StopSignal::raise()
         // Only a counter at its maximum refuses the write, and that one is readable already.
         [[maybe_unused]] const ssize_t written = write(m_descriptor, &one, sizeof one);
     }
+    // A follower's relay is undone under this same lock, so no follower is gone while it is raised here.
+    for (StopSignal* follower : m_followers) {
+        follower->raise();
+    }
+}
+
+StopSignal::Relay::Relay(StopSignal& from, StopSignal& to)
+    : m_from(from)
+    , m_to(to)
+{
+    const std::lock_guard<std::mutex> locker(from.m_lock);
+    from.m_followers.push_back(&to);
+    if (from.m_raised.load()) {
+        to.raise();
+    }
+}
+
+StopSignal::Relay::~Relay()
+{
+    const std::lock_guard<std::mutex> locker(m_from.m_lock);
+    auto& followers = m_from.m_followers;
+    followers.erase(std::find(followers.begin(), followers.end(), &m_to));
 }
 
 StopSignal::Watch::Watch(StopSignal& signal)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 /**
  * A stop request that any thread may raise at any time, and that a thread waiting in poll() notices at
@@ -37,8 +38,26 @@ public:
         int m_descriptor = -1;
     };
 
+    /**
+     * While it lives, raising `from` raises `to` as well (at once, when `from` is raised already): a signal
+     * with a waiter of its own, such as a second worker's, follows the one the user stops.
+     */
+    class Relay final
+    {
+    public:
+        Relay(StopSignal& from, StopSignal& to);
+        ~Relay();
+        Relay(const Relay&) = delete;
+        Relay& operator=(const Relay&) = delete;
+
+    private:
+        StopSignal& m_from;
+        StopSignal& m_to;
+    };
+
 private:
     std::atomic<bool> m_raised { false };
-    std::mutex m_lock; // guards m_descriptor against a raise while a watch begins or ends
+    std::mutex m_lock; // guards m_descriptor and m_followers against a raise while a watch or relay begins or ends
     int m_descriptor = -1;
+    std::vector<StopSignal*> m_followers;
 };

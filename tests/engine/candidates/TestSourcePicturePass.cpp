@@ -8,7 +8,11 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace std::chrono_literals;
+
 namespace {
+    constexpr std::chrono::milliseconds timeLimit = 120s;
+
     QStringList entriesOf(const QString& folder)
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -60,7 +64,7 @@ void TestSourcePicturePass::keepsEverythingTheSourceHolds()
 {
     const PdfCheck::Result source = PdfCheck::inspect(staged(), QString(), PdfCheck::Detail::Everything);
     StopSignal stop;
-    SourcePicturePass pass(staged(), QString(), source, PicturePolicy::forLevel(5), stop);
+    SourcePicturePass pass(staged(), QString(), source, 5, stop, timeLimit);
     const SourcePicturePass::Result& made = pass.result();
     QCOMPARE(made.pass.outcome, PicturePass::Outcome::Written);
     QCOMPARE(made.pass.replaced, 1);
@@ -107,7 +111,7 @@ void TestSourcePicturePass::endsWithNothingLeft()
     if (ending == "stop first") {
         stop.raise();
     }
-    auto pass = std::make_unique<SourcePicturePass>(staged(), QString(), source, PicturePolicy::forLevel(5), stop);
+    auto pass = std::make_unique<SourcePicturePass>(staged(), QString(), source, 5, stop, timeLimit);
     if (ending == "destroy") {
         pass.reset();
         return;

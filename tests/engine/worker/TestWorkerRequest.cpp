@@ -44,6 +44,7 @@ class TestWorkerRequest : public QObject
 private slots:
     void request_data();
     void request();
+    void pictureRequest();
     void exitStatus_data();
     void exitStatus();
     void workerRefusesAnOversizedClaimCleanly();
@@ -60,7 +61,7 @@ void TestWorkerRequest::request_data()
     QTest::newRow("truncated by one byte") << whole.chopped(1) << false;
     QTest::newRow("truncated inside an argument") << whole.left(whole.size() / 2) << false;
     QTest::newRow("wrong version") << numbers({ 1 }) + whole.mid(4) << false;
-    QTest::newRow("unknown job") << whole.left(4) + numbers({ 2 }) + whole.mid(8) << false;
+    QTest::newRow("unknown job") << whole.left(4) + numbers({ 3 }) + whole.mid(8) << false;
     QTest::newRow("trailing bytes") << whole + "x" << false;
     QTest::newRow("no arguments") << version + numbers({ 0, 0, 0, 0, 0, 0 }) << false;
     // Sixteen bytes that claim 2^31 arguments: refused before anything is allocated for them.
@@ -80,6 +81,27 @@ void TestWorkerRequest::request()
     WorkerRequest decoded;
     QCOMPARE(WorkerRequest::decode(bytes, decoded), decodes);
     QVERIFY(decoded == (decodes ? sampleRequest() : WorkerRequest()));
+}
+
+// The password travels as its bytes, whatever they are, and a request that lacks a part is refused.
+void TestWorkerRequest::pictureRequest()
+{
+    const QByteArray password("p\xe4ss\0\xff", 6);
+    const WorkerRequest request = WorkerRequest::forPictures(
+        "/t/run/a_input.pdf", password, "/t/run/b_pictures.pdf", "/t/run/c_scratch.pdf", 5, "/t/run");
+    WorkerRequest decoded;
+    QVERIFY(WorkerRequest::decode(request.encode(), decoded));
+    QVERIFY(decoded == request);
+    QCOMPARE(decoded.job, WorkerRequest::Job::ShrinkPictures);
+    QCOMPARE(decoded.pictureLevel(), 5);
+    QCOMPARE(decoded.pictureScratch(), QString("/t/run/c_scratch.pdf"));
+    QCOMPARE(decoded.picturePassword(), password);
+    WorkerRequest withoutScratch = request;
+    withoutScratch.arguments.removeLast();
+    QVERIFY(!WorkerRequest::decode(withoutScratch.encode(), decoded));
+    WorkerRequest withoutOutput = request;
+    withoutOutput.rewritePath.clear();
+    QVERIFY(!WorkerRequest::decode(withoutOutput.encode(), decoded));
 }
 
 void TestWorkerRequest::exitStatus_data()

@@ -66,6 +66,18 @@ namespace {
     };
 } // namespace
 
+WorkerRequest WorkerRequest::forPictures(const QString& source, const QByteArray& password, const QString& output,
+    const QString& scratch, int effectiveLevel, const QString& temporaryFolder)
+{
+    WorkerRequest request;
+    request.job = Job::ShrinkPictures;
+    request.arguments = QStringList { QString::number(effectiveLevel), scratch, QString::fromLatin1(password.toHex()) };
+    request.sourcePath = source;
+    request.rewritePath = output;
+    request.temporaryFolder = temporaryFolder;
+    return request;
+}
+
 QByteArray WorkerRequest::encode() const
 {
     QByteArray bytes;
@@ -94,7 +106,7 @@ bool WorkerRequest::decode(const QByteArray& bytes, WorkerRequest& request)
     const quint32 job = reader.number();
     // Each argument takes four bytes at least, so a count the bytes cannot hold is refused before any allocation.
     const quint32 count = reader.number();
-    if (!reader.isOk() || job > static_cast<quint32>(Job::CompareInk) || count > quint32(maximumArguments)
+    if (!reader.isOk() || job > static_cast<quint32>(Job::ShrinkPictures) || count > quint32(maximumArguments)
         || count * 4 > reader.remaining()) {
         return false;
     }
@@ -107,8 +119,12 @@ bool WorkerRequest::decode(const QByteArray& bytes, WorkerRequest& request)
              &decoded.copyPasswordArgument, &decoded.temporaryFolder }) {
         *text = reader.text();
     }
-    const bool complete
-        = decoded.job == Job::CompareInk ? !decoded.rewritePath.isEmpty() : !decoded.arguments.isEmpty();
+    bool complete = !decoded.arguments.isEmpty();
+    if (decoded.job == Job::CompareInk) {
+        complete = !decoded.rewritePath.isEmpty();
+    } else if (decoded.job == Job::ShrinkPictures) {
+        complete = decoded.arguments.size() == 3 && !decoded.sourcePath.isEmpty() && !decoded.rewritePath.isEmpty();
+    }
     if (!reader.isOk() || !reader.atEnd() || !complete) {
         return false;
     }

@@ -18,6 +18,8 @@ public:
     {
         RewriteLosesContent = 200, // a page that shows something in the source is empty in the rewrite
         UnreadableRequest = 201, // the request did not arrive whole
+        NothingShrunk = 202, // the picture pass found no picture to make smaller and wrote nothing
+        PicturesUnreadable = 203, // the picture pass could not read the source or write its copy
     };
 
     /** What an exit status of the worker says. */
@@ -44,6 +46,7 @@ public:
     {
         Rewrite, // run the interpreter with arguments
         CompareInk, // compare the pages of the copy at rewritePath with the source's
+        ShrinkPictures, // write sourcePath with its pictures shrunk to rewritePath (see forPictures())
     };
 
     Job job = Job::Rewrite;
@@ -54,6 +57,18 @@ public:
     // The one for the compared copy: a repack is protected like the source, the rewrite is not.
     QString copyPasswordArgument;
     QString temporaryFolder; // the run's private folder, the worker's temporary folder
+
+    /**
+     * The request to write source, opened with password, with its pictures shrunk at an effective level to
+     * output; scratch is the pass's file for the copy before it is packed. The arguments carry the level,
+     * scratch and the password's bytes in hexadecimal, in that order.
+     */
+    static WorkerRequest forPictures(const QString& source, const QByteArray& password, const QString& output,
+        const QString& scratch, int effectiveLevel, const QString& temporaryFolder);
+    /** The effective level of a ShrinkPictures request. */
+    int pictureLevel() const { return arguments.value(0).toInt(); }
+    QString pictureScratch() const { return arguments.value(1); }
+    QByteArray picturePassword() const { return QByteArray::fromHex(arguments.value(2).toLatin1()); }
 
     QByteArray encode() const;
     /** False when bytes are not one whole request of this build, within the bounds above. */
