@@ -1242,14 +1242,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>Ghostscript ist mit Fehler %1 gescheitert</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>Der PDF-Interpreter meldete den Fehler %1.</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>es konnte nicht in den Temp-Ordner kopiert werden</translation>
     </message>
@@ -1456,6 +1448,54 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>Das Dokument wurde während der Komprimierung geändert und deshalb so gelassen, wie es ist; die Kopie liegt daneben.</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>Ghostscript konnte es nicht verarbeiten</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>Der PDF-Interpreter konnte dieses Dokument nicht verarbeiten.</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>seine Kopie ließ sich nicht wie das Original schützen</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>Die komprimierte Kopie ließ sich nicht wie das Dokument schützen, daher wurde keine geliefert.</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>Seite %1 hat keine Größe</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>Seite %1 hat keine Größe, daher kann der PDF-Interpreter sie nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>Seite %1 kann vom Interpreter nicht gelesen werden; ihre Kopie wäre leer</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>Seite %1 kann vom PDF-Interpreter nicht gelesen werden; ihre Kopie wäre leer.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>Seite %1 wäre in der Kopie leer</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>Seite %1 wäre in der komprimierten Kopie leer: Ein Teil von ihr ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>Seite %1 hätte in der Kopie eine andere Größe, als Leseprogramme sie zeigen</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>Seite %1 hätte in der Kopie eine andere Größe, als Leseprogramme sie zeigen; ihr Seitenrahmen ist womöglich kein Rechteck.</translation>
     </message>
 </context>
 <context>

@@ -1238,14 +1238,6 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,6 +1443,54 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

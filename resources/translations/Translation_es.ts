@@ -1242,14 +1242,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>Ghostscript falló con el error %1</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>El intérprete de PDF informó del error %1.</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>no se pudo copiar a la carpeta Temp</translation>
     </message>
@@ -1456,6 +1448,54 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>El documento cambió durante la compresión, así que se deja como está; la copia está a su lado.</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>Ghostscript no pudo procesarlo</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>El intérprete de PDF no pudo procesar este documento.</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>su copia no pudo protegerse como el original</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>La copia comprimida no pudo protegerse como el documento, así que no se entregó ninguna.</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>la página %1 no tiene tamaño</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>La página %1 no tiene tamaño, así que el intérprete de PDF no puede dibujarla.</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>el intérprete no puede leer la página %1; su copia quedaría en blanco</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>El intérprete de PDF no puede leer la página %1; su copia quedaría en blanco.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>la página %1 quedaría en blanco en su copia</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>La página %1 quedaría en blanco en la copia comprimida: parte de ella está dañada.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>la página %1 tendría otro tamaño que el que muestran los lectores</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>La página %1 tendría otro tamaño que el que muestran los lectores; puede que su marco de página no sea un rectángulo.</translation>
     </message>
 </context>
 <context>

@@ -1242,14 +1242,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>Ghostscript a échoué avec l&apos;erreur %1</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>L’interpréteur PDF a signalé l’erreur %1.</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>il n&apos;a pas pu être copié dans le dossier Temp</translation>
     </message>
@@ -1456,6 +1448,54 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>Le document a été modifié pendant la compression, il est donc laissé tel quel ; la copie est à côté.</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>Ghostscript n’a pas pu le traiter</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>L’interpréteur PDF n’a pas pu traiter ce document.</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>sa copie n’a pas pu être protégée comme lui</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>La copie compressée n’a pas pu être protégée comme le document ; aucune n’a donc été livrée.</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>la page %1 n’a pas de dimensions</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>La page %1 n’a pas de dimensions ; l’interpréteur PDF ne peut donc pas la dessiner.</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>la page %1 ne peut pas être lue par l’interpréteur ; sa copie serait blanche</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>La page %1 ne peut pas être lue par l’interpréteur PDF ; sa copie serait blanche.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>la page %1 serait blanche dans sa copie</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>La page %1 serait blanche dans la copie compressée : une partie en est endommagée.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>la page %1 aurait une autre taille que celle que montrent les lecteurs</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>La page %1 aurait une autre taille que celle que montrent les lecteurs ; son cadre de page n’est peut-être pas un rectangle.</translation>
     </message>
 </context>
 <context>

@@ -1242,14 +1242,6 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>Ghostscript non è riuscito con l&apos;errore %1</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>L’interprete PDF ha segnalato l’errore %1.</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>non è stato possibile copiarlo nella cartella Temp</translation>
     </message>
@@ -1456,6 +1448,54 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>Il documento è stato modificato durante la compressione, quindi è lasciato com’è; la copia è accanto.</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>Ghostscript non è riuscito a elaborarlo</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>L’interprete PDF non è riuscito a elaborare questo documento.</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>la sua copia non ha potuto essere protetta come l’originale</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>La copia compressa non ha potuto essere protetta come il documento, quindi non ne è stata consegnata nessuna.</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>la pagina %1 non ha dimensioni</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>La pagina %1 non ha dimensioni, quindi l’interprete PDF non può disegnarla.</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>la pagina %1 non può essere letta dall’interprete; la sua copia sarebbe bianca</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>La pagina %1 non può essere letta dall’interprete PDF; la sua copia sarebbe bianca.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>la pagina %1 sarebbe bianca nella copia</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>La pagina %1 sarebbe bianca nella copia compressa: una sua parte è danneggiata.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>la pagina %1 avrebbe una dimensione diversa da quella mostrata dai lettori</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>La pagina %1 avrebbe una dimensione diversa da quella mostrata dai lettori; il suo riquadro di pagina potrebbe non essere un rettangolo.</translation>
     </message>
 </context>
 <context>

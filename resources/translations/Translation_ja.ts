@@ -1222,14 +1222,6 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>Ghostscript がエラー %1 で失敗しました</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>PDF インタープリターがエラー %1 を報告しました。</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>Temp フォルダーにコピーできませんでした</translation>
     </message>
@@ -1436,6 +1428,54 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>圧縮中に文書が変更されたため、そのまま残しました。コピーはその隣にあります。</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>Ghostscript で処理できませんでした</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>PDF インタープリターはこの文書を処理できませんでした。</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>コピーを元の文書と同じように保護できませんでした</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>圧縮したコピーを文書と同じように保護できなかったため、コピーは出力されませんでした。</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>%1 ページ目にサイズがありません</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>%1 ページ目にサイズがないため、PDF インタープリターで描画できません。</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>%1 ページ目はインタープリターで読み取れません。コピーは白紙になります</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>%1 ページ目は PDF インタープリターで読み取れません。コピーは白紙になります。</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>%1 ページ目がコピーでは白紙になります</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>%1 ページ目は圧縮したコピーでは白紙になります。ページの一部が壊れています。</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>%1 ページ目がビューアーの表示とは異なるサイズになります</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>%1 ページ目がビューアーの表示とは異なるサイズになります。ページの枠が長方形でない可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -1242,14 +1242,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
 <context>
     <name>ResultTable</name>
     <message>
-        <source>Ghostscript failed with error %1</source>
-        <translation>o Ghostscript falhou com o erro %1</translation>
-    </message>
-    <message>
-        <source>The PDF interpreter reported error %1.</source>
-        <translation>O interpretador de PDF informou o erro %1.</translation>
-    </message>
-    <message>
         <source>it could not be copied into the Temp folder</source>
         <translation>não foi possível copiá-lo para a pasta Temp</translation>
     </message>
@@ -1456,6 +1448,54 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>The document changed while it was compressed, so it was left as it is; the copy is beside it.</source>
         <translation>O documento foi alterado durante a compressão, por isso foi deixado como está; a cópia está ao lado.</translation>
+    </message>
+    <message>
+        <source>Ghostscript could not process it</source>
+        <translation>o Ghostscript não conseguiu processá-lo</translation>
+    </message>
+    <message>
+        <source>The PDF interpreter could not process this document.</source>
+        <translation>O interpretador de PDF não conseguiu processar este documento.</translation>
+    </message>
+    <message>
+        <source>its copy could not be protected like it</source>
+        <translation>a sua cópia não pôde ser protegida como o original</translation>
+    </message>
+    <message>
+        <source>The compressed copy could not be protected like the document, so none was delivered.</source>
+        <translation>A cópia comprimida não pôde ser protegida como o documento, por isso nenhuma foi entregue.</translation>
+    </message>
+    <message>
+        <source>page %1 has no size</source>
+        <translation>a página %1 não tem tamanho</translation>
+    </message>
+    <message>
+        <source>Page %1 has no size, so the PDF interpreter cannot draw it.</source>
+        <translation>A página %1 não tem tamanho, por isso o interpretador de PDF não a consegue desenhar.</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be read by the interpreter; its copy would be blank</source>
+        <translation>a página %1 não pode ser lida pelo interpretador; a sua cópia ficaria em branco</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read by the PDF interpreter; its copy would be blank.</source>
+        <translation>A página %1 não pode ser lida pelo interpretador de PDF; a sua cópia ficaria em branco.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out blank in its copy</source>
+        <translation>a página %1 ficaria em branco na cópia</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out blank in the compressed copy: part of it is damaged.</source>
+        <translation>A página %1 ficaria em branco na cópia comprimida: parte dela está danificada.</translation>
+    </message>
+    <message>
+        <source>page %1 would come out at another size than readers show it</source>
+        <translation>a página %1 ficaria com um tamanho diferente do que os leitores mostram</translation>
+    </message>
+    <message>
+        <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
+        <translation>A página %1 ficaria com um tamanho diferente do que os leitores mostram; a sua caixa de página pode não ser um retângulo.</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,7 @@ void DocumentJob::takeResult(DocumentOutcome& outcome, const QString& folder)
     default:
         break;
     }
+    outcome.page = m_compressor.failedPage();
     if (m_stopped.load() || wasInterrupted()) {
         outcome.status = DocumentOutcome::Status::Stopped;
     }
@@ -394,7 +395,8 @@ void DocumentJob::fitUnderTarget(DocumentOutcome& outcome, const QString& folder
     for (const FitSearch::Try& each : search.tries()) {
         outcome.steps << (each.code == GSCompressor::Success
                 ? tr("tried level %1: %2").arg(each.level).arg(formatFileSize(each.size))
-                : tr("tried level %1: %2").arg(each.level).arg(ResultTable::commandText(each.code)));
+                : tr("tried level %1: %2").arg(each.level).arg(ResultTable::commandText(each.code, each.page)));
+        outcome.page = each.page;
     }
     if (code != GSCompressor::Success && code != FitSearch::DoesNotFit) {
         if (m_stopped.load() || wasInterrupted()) {

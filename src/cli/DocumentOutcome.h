@@ -29,6 +29,7 @@ struct DocumentOutcome
     qint32 reasonCode() const { return status == Status::Stopped ? qint32(GSCompressor::Stopped) : code; }
     qint64 sourceBytes = 0;
     QString detail; // the system's words for an Unreadable document
+    qint32 page = 0; // the page the reason names, counted from 1; 0 when it names none
     QString outputPath; // where the document was delivered
     QString keptCopyPath; // in place: where the copy went when the document changed during the run
     qint64 outputBytes = 0;

@@ -95,7 +95,7 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
             .arg(outcome.displayName, formatFileSize(outcome.smallestBytes), formatFileSize(outcome.targetBytes));
     }
     if (outcome.status != DocumentOutcome::Status::Delivered) {
-        const QString reason = ResultTable::commandText(outcome.reasonCode());
+        const QString reason = ResultTable::commandText(outcome.reasonCode(), outcome.page);
         const QString line
             = tr("%1: failed: %2")
                   .arg(outcome.displayName,

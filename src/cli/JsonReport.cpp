@@ -83,6 +83,9 @@ QJsonObject JsonReport::documentObject(const DocumentOutcome& outcome)
         object.insert(QStringLiteral("reason"), QStringLiteral("output-exists"));
     } else {
         object.insert(QStringLiteral("reason"), ResultTable::key(outcome.reasonCode()));
+        if (outcome.page > 0) {
+            object.insert(QStringLiteral("page"), outcome.page);
+        }
         if (!outcome.detail.isEmpty()) {
             object.insert(QStringLiteral("detail"), outcome.detail);
         }

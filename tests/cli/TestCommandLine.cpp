@@ -920,6 +920,14 @@ void TestCommandLine::reasonsTellWhatHappened_data()
         << "full"
         << "temp-folder-full"
         << QStringLiteral("the disk of the Temp folder %1 is full").arg(QDir::cleanPath(Product::tempFolder()));
+    // The interpreter's error -100 is no reason: what went wrong is, with the page it went wrong on.
+    QTest::newRow("a page of no size") << "zeroSize"
+                                       << "page-without-size"
+                                       << "page 2 has no size";
+    // The right password opens it, but no copy can be protected like it.
+    QTest::newRow("damaged encryption data") << "keyLength"
+                                             << "protection-failed"
+                                             << "its copy could not be protected like it";
     // The system's own words say what went wrong, not only where.
     QTest::newRow("the output folder's disk is full")
         << "outputFull"
@@ -941,6 +949,11 @@ void TestCommandLine::reasonsTellWhatHappened()
         options << "--password-file" << writePasswordFile({ "guess", lockedPassword });
     } else if (kind == "unopened") {
         QVERIFY(TestPdf::writeUnopenableByInterpreterDocument(source));
+    } else if (kind == "zeroSize") {
+        QVERIFY(TestPdf::writePagesDocument(source, { "/MediaBox [0 0 200 200]", "/MediaBox [0 0 0 0]" }));
+    } else if (kind == "keyLength") {
+        QVERIFY(TestPdf::writeMisstatedKeyLengthCopy(document("plain.pdf"), source, lockedPassword));
+        options << "--password-file" << writePasswordFile({ lockedPassword });
     } else if (kind == "outputFull") {
         QVERIFY(QFile::copy(document("plain.pdf"), source));
         QVERIFY(QDir().mkpath(work.filePath("out")));
@@ -966,6 +979,8 @@ void TestCommandLine::reasonsTellWhatHappened()
     QCOMPARE(json.status, 1);
     const QJsonObject report = QJsonDocument::fromJson(json.lines.value(0).toUtf8()).object();
     QCOMPARE(report.value("reason").toString(), key);
+    // A reason about a page names it for scripts too.
+    QCOMPARE(report.value("page").toInt(), kind == "zeroSize" ? 2 : 0);
     QCOMPARE(QDir(work.filePath("out")).entryList(QDir::Files | QDir::Hidden),
         kind == "outputFull" ? QStringList { "filler" } : QStringList());
     if (volume && kind != "outputFull") {

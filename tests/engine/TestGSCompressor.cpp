@@ -165,6 +165,9 @@ private slots:
     void comparesInkOnlyOfRewriteThatMayGoOut();
     void neverDeliversPagesEmptied_data();
     void neverDeliversPagesEmptied();
+    void namesWhatNoCopyCanKeep_data();
+    void namesWhatNoCopyCanKeep();
+    void keepsPageOnlyReadersShow();
     void deliversSmallestSoundCandidate_data();
     void deliversSmallestSoundCandidate();
     void deliversRepairedSourceAsItIs();
@@ -660,7 +663,8 @@ void TestGSCompressor::neverDeliversPagesEmptied_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("expected");
-    QTest::newRow("small file size drops the picture") << int(High) << int(GSCompressor::UnsoundDocument);
+    // No other copy keeps the picture either: the page is named.
+    QTest::newRow("small file size drops the picture") << int(High) << int(GSCompressor::PageEmptied);
     QTest::newRow("medium file size keeps what can be read") << int(Medium) << 0;
 }
 
@@ -678,12 +682,85 @@ void TestGSCompressor::neverDeliversPagesEmptied()
     QCOMPARE(compressor.compress(source, outputFolder(), QString()), qint32(expected));
     QVERIFY2(log.contains("recoverable image error"), qPrintable(log.messages().join('\n')));
     if (expected != 0) {
-        QVERIFY(log.contains("Incomplete rewrite of"));
+        QVERIFY(log.contains("loses page 1"));
         QVERIFY(log.contains("Page 1 shows content in the source but nothing in the copy."));
+        QCOMPARE(compressor.failedPage(), 1);
         QCOMPARE(entriesOf(outputFolder()), QStringList());
     } else {
         QCOMPARE(entriesOf(outputFolder()), QStringList { "damaged.pdf" });
     }
+}
+
+void TestGSCompressor::namesWhatNoCopyCanKeep_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("logged");
+    // The interpreter stops at the page with "/PageSize [0 0]" and error -100, which goes to the log only.
+    QTest::newRow("a page of no size") << "zeroSize" << int(GSCompressor::PageWithoutSize) << 2
+                                       << "Init with args error code:  -100";
+    // The right password opens it; no copy can be protected with a 40-bit AES key.
+    QTest::newRow("damaged encryption data") << "keyLength" << int(GSCompressor::ProtectionFailed) << 0
+                                             << "Could not protect the compressed copy like its source";
+    // Readers show the page; the interpreter writes an empty one, and the source may not be repacked.
+    QTest::newRow("a page only readers show")
+        << "untypedRebuilt" << int(GSCompressor::PageUnreadable) << 1 << "loses page 1";
+    // Readers show such a page as Letter, the interpreter as its default paper.
+    QTest::newRow("a page box that is no rectangle")
+        << "namedBox" << int(GSCompressor::PageResized) << 1 << "measures 595 x 842 pt where readers show";
+}
+
+void TestGSCompressor::namesWhatNoCopyCanKeep()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, expected);
+    QFETCH(int, page);
+    QFETCH(QString, logged);
+    const QString source = m_work->path() + "/" + kind + ".pdf";
+    QString password;
+    if (kind == "zeroSize") {
+        QVERIFY(TestPdf::writePagesDocument(source, { "/MediaBox [0 0 200 200]", "/MediaBox [0 0 0 0]" }));
+    } else if (kind == "keyLength") {
+        password = "user-pw";
+        QVERIFY(TestPdf::writeMisstatedKeyLengthCopy(imageDocument(), source, password));
+    } else if (kind == "untypedRebuilt") {
+        const QString untyped = m_work->path() + "/untyped.pdf";
+        QVERIFY(TestPdf::writeUntypedPageDocument(untyped));
+        QVERIFY(TestPdf::writeBrokenXrefCopy(untyped, source));
+    } else {
+        QVERIFY(TestPdf::writePagesDocument(source, { "/MediaBox /Foo" }));
+    }
+
+    const LogCapture log;
+    GSCompressor compressor;
+    compressor.setMode(Medium);
+    QCOMPARE(compressor.compress(source, outputFolder(), password), qint32(expected));
+    QCOMPARE(compressor.failedPage(), page);
+    QVERIFY2(log.contains(logged), qPrintable(log.messages().join('\n')));
+    QCOMPARE(entriesOf(outputFolder()), QStringList());
+    // The next compression names no page of this one.
+    QCOMPARE(compressor.compress(imageDocument(), outputFolder(), QString()), 0);
+    QCOMPARE(compressor.failedPage(), 0);
+}
+
+// The interpreter cannot find the page and writes an empty one of its default paper; the lossless pass keeps it.
+void TestGSCompressor::keepsPageOnlyReadersShow()
+{
+    const QString source = m_work->path() + "/untyped.pdf";
+    QVERIFY(TestPdf::writeUntypedPageDocument(source));
+
+    const LogCapture log;
+    GSCompressor compressor;
+    compressor.setMode(Medium);
+    QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
+    QVERIFY2(log.contains("page not found"), qPrintable(log.messages().join('\n')));
+    QVERIFY2(log.contains("Page 1 cannot be read by the interpreter; its copy would be blank."),
+        qPrintable(log.messages().join('\n')));
+    QVERIFY(compressor.delivery() == Delivery::SourceRepacked);
+    const QString delivered = outputFolder() + "/untyped.pdf";
+    QVERIFY(QFileInfo(delivered).size() < QFileInfo(source).size());
+    QCOMPARE(TestPdf::pageCount(delivered), 1);
 }
 
 void TestGSCompressor::compressesEncryptedDocument_data()

@@ -82,6 +82,17 @@ namespace {
         return file;
     }
 
+    /** 2,000 lines of uncompressed text, linesPerColumn to a column of 10 pt lines from the page's foot. */
+    QByteArray compressibleText(int linesPerColumn)
+    {
+        QByteArray content;
+        for (int line = 0; line < 2000; ++line) {
+            content += "BT /F1 10 Tf 20 " + QByteArray::number(20 + line % linesPerColumn * 10) + " Td (Line "
+                + QByteArray::number(line) + " of a page that compresses well) Tj ET\n";
+        }
+        return content;
+    }
+
     QByteArray streamObject(const QByteArray& dictionaryEntries, const QByteArray& data)
     {
         return "<< " + dictionaryEntries + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data
@@ -550,6 +561,45 @@ namespace TestPdf {
         return writeBytes(target, bytes.left(xref) + text.toLatin1());
     }
 
+    bool writeUntypedPageDocument(const QString& path)
+    {
+        const QByteArray content = compressibleText(55);
+        return writeBytes(path,
+            pdfOf({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                "<< /Parent 2 0 R /MediaBox [0 0 842 595] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+                streamObject("", content), "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>" }));
+    }
+
+    bool writeMisstatedKeyLengthCopy(const QString& source, const QString& target, const QString& userPassword)
+    {
+        if (!writeEncryptedCopy(
+                source, target, userPassword, userPassword + QStringLiteral("-owner"), Cipher::Aes128)) {
+            return false;
+        }
+        QByteArray bytes = contentsOf(target);
+        // As many bytes as before, so that every offset stays right.
+        if (bytes.count("/Length 128") != 1) {
+            return false;
+        }
+        bytes.replace("/Length 128", "/Length 40 ");
+        return writeBytes(target, bytes);
+    }
+
+    bool writeEmptyPageDocument(const QString& path, int pageCount, int emptyPage)
+    {
+        QList<QByteArray> objects = { "<< /Type /Catalog /Pages 2 0 R >>", QByteArray(),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+            streamObject("", "BT /F1 12 Tf 20 20 Td (A page) Tj ET"), streamObject("", "q 0.1 0 0 0.1 0 0 cm\nQ") };
+        QByteArray kids;
+        for (int page = 1; page <= pageCount; ++page) {
+            kids += QByteArray::number(objects.size() + 1) + " 0 R ";
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents "
+                    + QByteArray(page == emptyPage ? "5" : "4") + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>";
+        }
+        objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
+        return writeBytes(path, pdfOf(objects));
+    }
+
     bool writeHeaderOnlyFile(const QString& path) { return writeBytes(path, "%PDF-1.4\nnothing follows\n"); }
 
     bool writeRepeatedWarningsDocument(const QString& path, int pageCount, int keyLength)
@@ -844,11 +894,7 @@ namespace TestPdf {
     bool writeNullPageDocument(const QString& path)
     {
         // Plenty of uncompressed text, so that a lossless repack comes out far smaller than the source.
-        QByteArray content;
-        for (int line = 0; line < 2000; ++line) {
-            content += "BT /F1 10 Tf 20 " + QByteArray::number(20 + line % 70 * 10) + " Td (Line "
-                + QByteArray::number(line) + " of a page that compresses well) Tj ET\n";
-        }
+        const QByteArray content = compressibleText(70);
         return writeBytes(path,
             pdfOf({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R"

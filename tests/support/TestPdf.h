@@ -159,6 +159,19 @@ namespace TestPdf {
      * A long run of empty drawing steps makes the repack far smaller than the document.
      */
     bool writeMisreadDecodeDocument(const QString& path);
+    /**
+     * One A4 page turned sideways, of many uncompressed text lines, whose dictionary has lost its /Type:
+     * readers show it, the interpreter says "page not found" and writes an empty page of its default paper
+     * (A4 here) in its place. A lossless repack comes out far smaller than the document.
+     */
+    bool writeUntypedPageDocument(const QString& path);
+    /**
+     * An AES-128 copy of source whose encryption dictionary states a key of 40 bits: the password opens it,
+     * but no copy can be protected like it.
+     */
+    bool writeMisstatedKeyLengthCopy(const QString& source, const QString& target, const QString& userPassword);
+    /** A document of pageCount text pages whose page emptyPage (from 1) draws nothing, as the interpreter writes it. */
+    bool writeEmptyPageDocument(const QString& path, int pageCount, int emptyPage);
     /** An encrypted copy of source whose trailer has lost its /Root: the password opens it, the rest is damaged. */
     bool writeRootlessEncryptedCopy(const QString& source, const QString& target, const QString& userPassword);
     /** A file that starts as a PDF does and holds nothing more: qpdf refuses it as damaged. */

@@ -452,7 +452,11 @@ void TestRunControl::failedMarkNamesTheReason_data()
     QTest::newRow("crashed") << int(GSCompressor::InterpreterCrashed)
                              << "The PDF interpreter crashed on this document.";
     QTest::newRow("timed out") << int(GSCompressor::TimedOut) << "The compression took too long and was ended.";
-    QTest::newRow("interpreter") << -100 << "The PDF interpreter reported error -100.";
+    QTest::newRow("interpreter") << int(GSCompressor::InterpreterFailed)
+                                 << "The PDF interpreter could not process this document.";
+    QTest::newRow("protection") << int(GSCompressor::ProtectionFailed)
+                                << "The compressed copy could not be protected like the document, so none was "
+                                   "delivered.";
 }
 
 // Each code reaches the row the way a task's result does, through the item.

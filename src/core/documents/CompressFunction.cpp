@@ -27,6 +27,7 @@ CompressResult CompressFunction::compress(const QString& inputPath, const QStrin
     }
     result.outputPath = QStringLiteral("%1/%2").arg(outputDir, m_compressor->fileName());
     result.pageCount = m_compressor->pageCount();
+    result.failedPage = engine().failedPage();
     return result;
 }
 

@@ -90,6 +90,8 @@ public:
     bool hasResult() const { return m_hasResult; }
     /** The code of the last compression that ended; meaningful while hasResult() holds. */
     int resultCode() const { return m_resultCode; }
+    /** The page (from 1) the last result names, as in "page 2 has no size"; 0 when it names none. */
+    int resultPage() const { return m_resultPage; }
     /** Where the last successful compression delivered, and its name and size as the row shows them. */
     QString outputPath() const { return m_outputPath; }
     QString compressedName() const { return m_compressedName; }
@@ -128,6 +130,8 @@ protected:
     void takeProgress(int page, int pageCount);
     /** A search for a size started its try number; ignored once the task has ended. */
     void takeFitTry(int number);
+    /** The page the coming result names; taken on the item's own thread before the result itself. */
+    void takeResultPage(int page) { m_resultPage = page; }
 
     QString m_suffix;
     bool m_processed = false;
@@ -153,6 +157,7 @@ private:
     bool m_hasResult = false;
     bool m_copyDiscarded = false;
     int m_resultCode = 0;
+    int m_resultPage = 0;
     QString m_outputPath;
     QString m_compressedName;
     QString m_compressedSizeText;

@@ -46,6 +46,7 @@ PDFFileItem::PDFFileItem(const QString& path, QObject* parent)
     connect(this, &PDFFileItem::compressionProgress, this, &PDFFileItem::takeProgress);
     connect(this, &PDFFileItem::fitTryStarted, this, &PDFFileItem::takeFitTry);
     connect(this, &PDFFileItem::CompressedInfo, this, &PDFFileItem::takeCompressedInfo);
+    connect(this, &PDFFileItem::resultPageNamed, this, &PDFFileItem::takeResultPage);
 }
 
 PDFFileItem::~PDFFileItem() { qDebug() << LOG_SITE() << "~PDFFileItem()"; }
@@ -132,6 +133,7 @@ qint32 PDFFileItem::pdfCompress(const QString& inputPath, const QString& outputD
     if (result.pageCount > 0) {
         emit pagesCounted(result.pageCount);
     }
+    emit resultPageNamed(result.failedPage);
     // A copy that does not fit under the size asked for is still delivered: the row shows it with the reason.
     if (result.code == 0 || result.code == FitSearch::DoesNotFit) {
         const QString sizeText = formatFileSize(compressedSize());

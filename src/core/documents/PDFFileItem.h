@@ -88,6 +88,8 @@ signals:
     void fitTryStarted(int number);
     /** The compressor counted the source's pages; emitted on the compressing thread. */
     void pagesCounted(qint32 count);
+    /** The page the compression's result names, 0 for none; emitted on the compressing thread before it ends. */
+    void resultPageNamed(qint32 page);
 
 private:
     bool takeInspection(const PdfCheck::Result& opening);

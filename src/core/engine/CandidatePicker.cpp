@@ -2,6 +2,7 @@
 
 #include "engine/GSCompressor.h"
 #include "engine/candidates/PdfRepacker.h"
+#include "engine/checks/BlankPages.h"
 #include "engine/checks/InkCheck.h"
 #include "engine/delivery/RunFolder.h"
 #include "engine/delivery/TempSpace.h"
@@ -58,7 +59,9 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
 {
     QElapsedTimer timer;
     timer.start();
-    m_inkInDoubt = InterpreterReport::reportsProblems(report);
+    // A page the interpreter drew blank may be one it could not read: then only a second reader can tell.
+    m_inkInDoubt
+        = InterpreterReport::reportsProblems(report) || (!rewrite.isEmpty() && BlankPages::firstIn(rewrite) > 0);
     bool rewriteStays = false;
     if (!rewrite.isEmpty()) {
         const qint32 verdict = vetRewrite(rewrite, report, rewriteStays);
@@ -86,7 +89,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
         }
         qWarning() << LOG_SITE()
                    << "Could not protect the compressed copy like its source, nothing delivered:" << m_inputPath;
-        return refused(GSCompressor::DeliveryFailed);
+        return refused(GSCompressor::ProtectionFailed);
     }
     if (!sourcePassFirst) {
         if (!m_inkInDoubt || m_inkCheck == nullptr) {
@@ -115,6 +118,12 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
             m_candidates.end());
         best = smallest();
     }
+    // The source as it is keeps every page, but it is no copy: a page no copy keeps fails the document.
+    if (best.delivery == Delivery::SourceUnchanged && m_rewriteLoss.losesPage()) {
+        qWarning() << LOG_SITE() << "No copy of" << m_inputPath << "keeps page" << m_rewriteLoss.page
+                   << "- nothing delivered";
+        return refused(m_rewriteLoss.result, m_rewriteLoss.page);
+    }
     QList<WeighedCopy> weighed;
     for (const Candidate& candidate : qAsConst(m_candidates)) {
         qDebug() << LOG_SITE() << "Candidate" << nameOf(candidate.delivery) << candidate.size << "bytes";
@@ -130,7 +139,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     }
     qDebug() << LOG_SITE() << "Delivering" << nameOf(best.delivery) << best.size << "bytes of"
              << m_candidates.first().size << "chosen in" << timer.elapsed() << "ms";
-    return { best.path, best.delivery, GSCompressor::Success, weighed, m_rewriteLostNavigation };
+    return { best.path, best.delivery, GSCompressor::Success, 0, weighed, m_rewriteLostNavigation };
 }
 
 qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& report, bool& keep)
@@ -163,15 +172,24 @@ qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& rep
     }
     // The interpreter drops an image it cannot decode and says so only in its report: then no page may
     // come out empty. Only a rewrite that may still go out is compared.
-    if (keep && m_inkInDoubt && m_inkCheck != nullptr) {
-        return m_inkCheck->ofRewrite(rewrite, m_inputPath);
+    if (!keep || !m_inkInDoubt || m_inkCheck == nullptr) {
+        return GSCompressor::Success;
     }
+    const InkCheck::Verdict verdict = m_inkCheck->ofRewrite(rewrite, m_inputPath);
+    if (!verdict.losesPage()) {
+        return verdict.result;
+    }
+    // Another copy may keep the page: the source's repack holds the very objects the interpreter misread.
+    qWarning() << LOG_SITE() << "Rewrite of" << m_inputPath << "loses page" << verdict.page
+               << "- trying the other copies";
+    m_rewriteLoss = verdict;
+    keep = false;
     return GSCompressor::Success;
 }
 
-CandidatePicker::Choice CandidatePicker::refused(qint32 result) const
+CandidatePicker::Choice CandidatePicker::refused(qint32 result, qint32 page) const
 {
-    return { QString(), Delivery::None, result, {}, m_rewriteLostNavigation };
+    return { QString(), Delivery::None, result, page, {}, m_rewriteLostNavigation };
 }
 
 bool CandidatePicker::mayRepackSource(const PdfCheck::Result& source) { return !source.crossReferenceRebuilt; }

@@ -6,6 +6,7 @@
 #include "engine/candidates/PdfRepacker.h"
 #include "engine/candidates/SourcePass.h"
 #include "engine/candidates/SourcePicturePass.h"
+#include "engine/checks/InkCheck.h"
 #include "engine/checks/PdfCheck.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-class InkCheck;
 
 /**
  * Decides which copy of one document goes out, and is the one place that does. The candidates are the
@@ -27,7 +26,9 @@ class InkCheck;
  *  - the rewrite is complete: it opens, has the source's pages at their sizes, and the interpreter
  *    reported no page it failed to draw (else nothing goes out: the source is damaged);
  *  - it keeps the source's links and bookmarks (else it drops out);
- *  - it shows something on every page where the source does, when the interpreter reported problems;
+ *  - it shows something on every page where the source does, to the interpreter and to a second reader,
+ *    at the size readers show, when the interpreter reported problems or drew a page blank (else it drops
+ *    out; when no other copy keeps that page, nothing goes out and the page is named);
  *  - a repack passes what the rewrite passed, and is protected like the source.
  */
 class CandidatePicker final
@@ -38,9 +39,10 @@ public:
         QString path; // the staged file to deliver; empty when nothing may go out
         Delivery delivery = Delivery::None;
         // GSCompressor::Success, or why nothing may go out: TempFolderFull, UnsoundDocument (the rewrite is
-        // incomplete), DeliveryFailed (a protected source's copy could not be protected), Stopped, or how the
-        // rewrite's ink check ended
+        // incomplete), ProtectionFailed (a protected source's copy could not be protected), Stopped, the page
+        // every copy loses (PageUnreadable, PageEmptied, PageResized), or how the rewrite's ink check ended
         qint32 result = 0;
+        qint32 page = 0; // the page a result names, counted from 1
         QList<WeighedCopy> weighed; // every copy that was weighed, in the order it was made
         bool rewriteLostNavigation = false; // the rewrite dropped links or bookmarks and was refused for it
     };
@@ -111,7 +113,7 @@ private:
     bool needsInkCheck(const Candidate& candidate) const;
     bool showsInkOfSource(const Candidate& candidate) const;
     bool isStopped() const { return m_stop != nullptr && m_stop->isRaised(); }
-    Choice refused(qint32 result) const;
+    Choice refused(qint32 result, qint32 page = 0) const;
 
     const QString m_stagedSource;
     const QString m_password;
@@ -120,7 +122,8 @@ private:
     QList<Candidate> m_candidates;
     QStringList m_writtenFiles;
     bool m_tempFolderFull = false;
-    bool m_inkInDoubt = false; // the interpreter reported problems with the source
+    bool m_inkInDoubt = false; // the interpreter reported problems with the source, or drew a page of it blank
+    InkCheck::Verdict m_rewriteLoss; // the page the rewrite loses, when it drops out for that
     bool m_rewriteLostNavigation = false;
     InkCheck* m_inkCheck = nullptr;
     SourcePass* m_sourcePass = nullptr;

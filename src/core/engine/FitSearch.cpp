@@ -118,7 +118,7 @@ qint32 FitSearch::run(const QString& inputPath, const QString& outputDir, const 
         }
         Copy copy;
         const qint32 code = tryLevel(level, inputPath, password, folder.path(), copy);
-        m_tries.append({ level, code, copy.size });
+        m_tries.append({ level, code, copy.size, m_compressor.failedPage() });
         if (code != GSCompressor::Success) {
             qWarning() << LOG_SITE() << "Try" << run + 1 << "at level" << level << "failed with" << code
                        << "- nothing delivered:" << inputPath;

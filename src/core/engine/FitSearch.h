@@ -29,6 +29,7 @@ public:
         int level = 0;
         qint32 code = GSCompressor::Success;
         qint64 size = 0;
+        qint32 page = 0; // the page a failure names (GSCompressor::failedPage())
     };
 
     /** Called on the compressing thread before each try, with its number from 1 and its level. */

@@ -9,6 +9,7 @@
 #include "engine/checks/PdfCheck.h"
 #include "engine/delivery/OutputNaming.h"
 #include "engine/delivery/TempSpace.h"
+#include "engine/worker/InterpreterReport.h"
 #include "engine/worker/WorkerVerdict.h"
 #include "foundation/LogSite.h"
 #include "foundation/ProductConstants.h"
@@ -101,6 +102,14 @@ qint32 GSCompressor::compressStaged(const QStringList& arguments, const QString&
     rewrite.useStartedWorker(std::move(m_startedWorker));
     rewrite.setProgressHandler(m_progressHandler);
     const qint32 code = rewrite.make(inputPath, source.pageCount, timeLimit, m_stop, m_stepCosts);
+    if (code == InterpreterFailed) {
+        m_failedPage = InterpreterReport::pageWithoutSize(rewrite.report());
+        if (m_failedPage > 0) {
+            qWarning() << LOG_SITE() << "Page" << m_failedPage << "of" << inputPath
+                       << "has no size; the interpreter cannot draw it";
+            return PageWithoutSize;
+        }
+    }
     if (code != Success) {
         return WorkerVerdict::isInterpreterFailure(code) ? blameFullTempFolder(code, inputPath) : code;
     }
@@ -120,8 +129,12 @@ qint32 GSCompressor::compressStaged(const QStringList& arguments, const QString&
     if (choice.result == Success) {
         return deliverChosen(output, choice.path, choice.delivery);
     }
-    // A copy that could not be written, or a rewrite that came out incomplete, may be the full disk's doing.
-    const bool mayBeFullDisk = choice.result != DeliveryFailed && WorkerVerdict::isInterpreterFailure(choice.result);
+    m_failedPage = choice.page;
+    // A copy that could not be written, or a rewrite that came out incomplete, may be the full disk's doing;
+    // a result that names its own cause is not.
+    const bool namesItsCause = choice.page > 0 || choice.result == ProtectionFailed;
+    const bool mayBeFullDisk
+        = !namesItsCause && choice.result != DeliveryFailed && WorkerVerdict::isInterpreterFailure(choice.result);
     return mayBeFullDisk ? blameFullTempFolder(choice.result, inputPath) : choice.result;
 }
 
@@ -172,6 +185,7 @@ void GSCompressor::forgetLastCompression()
     m_weighedCopies.clear();
     m_keptSourceForNavigation = false;
     m_deliveryFailureReason.clear();
+    m_failedPage = 0;
 }
 
 qint32 GSCompressor::resultOf(OutputDelivery::Outcome outcome)

@@ -30,8 +30,8 @@ class GSCompressor final : public CompressInterface
 {
 public:
     /**
-     * Failures of our own; any other non-zero result is the interpreter's error code. ResultTable holds
-     * what each one is called and says.
+     * Every way a compression ends; the interpreter's own error codes go only to the log, as InterpreterFailed.
+     * ResultTable holds what each one is called and says.
      */
     enum Result : qint32
     {
@@ -50,6 +50,13 @@ public:
         // In place: the document changed while it was compressed, so it was left alone and the copy went
         // beside it under a free name (fileName()). Numbered apart from the results other work adds.
         ChangedDuringRun = -16,
+        // Numbered apart again: what the copy would lose, and what the interpreter could not do.
+        ProtectionFailed = -21, // a protected source's copy could not be protected like it
+        InterpreterFailed = -22, // the interpreter ended with an error of its own, logged with its code
+        PageWithoutSize = -23, // the interpreter found a page of no size (failedPage())
+        PageUnreadable = -24, // the interpreter cannot read a page readers show: its copy would be blank (failedPage())
+        PageEmptied = -25, // a page that shows something would come out blank in every copy (failedPage())
+        PageResized = -26, // a page would come out at another size than readers show it (failedPage())
     };
 
     /** How long the interpreter may run: a fixed part plus a part per page of the source. */
@@ -133,6 +140,9 @@ public:
     qint32 deliverCopy(const QString& copy, Delivery delivery, const QString& inputPath, const QString& outputDir,
         const AtomicDelivery::Identity& sourceIdentity = AtomicDelivery::Identity());
 
+    /** The page (counted from 1) that the last compression's result names; 0 when it names none. */
+    qint32 failedPage() const { return m_failedPage; }
+
     /** Why the last DeliveryFailed happened, in the system's words ("No space left on device"); else empty. */
     QString deliveryFailureReason() const { return m_deliveryFailureReason; }
 
@@ -171,5 +181,6 @@ private:
     Placement m_placement = Placement::FreeName;
     QString m_target;
     QString m_deliveryFailureReason;
+    qint32 m_failedPage = 0;
     AtomicDelivery::PausePoint m_deliveryPausePoint;
 };

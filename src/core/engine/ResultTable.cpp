@@ -12,11 +12,34 @@ namespace {
     using Detail = ResultTable::Detail;
 
     // The interpreter's own error numbers have no row each: they all read as this one.
-    const ResultTable::Row interpreterError
-        = { 0, "interpreter-error", QT_TRANSLATE_NOOP("ResultTable", "Ghostscript failed with error %1"),
-              QT_TRANSLATE_NOOP("ResultTable", "The PDF interpreter reported error %1."), Detail::Code };
+    const ResultTable::Row interpreterError = { GSCompressor::InterpreterFailed, "interpreter-error",
+        QT_TRANSLATE_NOOP("ResultTable", "Ghostscript could not process it"),
+        QT_TRANSLATE_NOOP("ResultTable", "The PDF interpreter could not process this document."), Detail::None };
 
-    const std::array<ResultTable::Row, 26> rows = { {
+    const std::array<ResultTable::Row, 32> rows = { {
+        interpreterError,
+        { GSCompressor::ProtectionFailed, "protection-failed",
+            QT_TRANSLATE_NOOP("ResultTable", "its copy could not be protected like it"),
+            QT_TRANSLATE_NOOP(
+                "ResultTable", "The compressed copy could not be protected like the document, so none was delivered."),
+            Detail::None },
+        { GSCompressor::PageWithoutSize, "page-without-size", QT_TRANSLATE_NOOP("ResultTable", "page %1 has no size"),
+            QT_TRANSLATE_NOOP("ResultTable", "Page %1 has no size, so the PDF interpreter cannot draw it."),
+            Detail::Page },
+        { GSCompressor::PageUnreadable, "page-unreadable",
+            QT_TRANSLATE_NOOP("ResultTable", "page %1 cannot be read by the interpreter; its copy would be blank"),
+            QT_TRANSLATE_NOOP("ResultTable", "Page %1 cannot be read by the PDF interpreter; its copy would be blank."),
+            Detail::Page },
+        { GSCompressor::PageEmptied, "page-emptied",
+            QT_TRANSLATE_NOOP("ResultTable", "page %1 would come out blank in its copy"),
+            QT_TRANSLATE_NOOP(
+                "ResultTable", "Page %1 would come out blank in the compressed copy: part of it is damaged."),
+            Detail::Page },
+        { GSCompressor::PageResized, "page-resized",
+            QT_TRANSLATE_NOOP("ResultTable", "page %1 would come out at another size than readers show it"),
+            QT_TRANSLATE_NOOP("ResultTable",
+                "Page %1 would come out at another size than readers show it; its page box may not be a rectangle."),
+            Detail::Page },
         { GSCompressor::StagingFailed, "staging-failed",
             QT_TRANSLATE_NOOP("ResultTable", "it could not be copied into the Temp folder"),
             QT_TRANSLATE_NOOP("ResultTable", "The document could not be read."), Detail::None },
@@ -114,25 +137,25 @@ const ResultTable::Row& ResultTable::rowOf(qint32 code)
 
 QString ResultTable::key(qint32 code) { return QString::fromLatin1(rowOf(code).key); }
 
-QString ResultTable::commandText(qint32 code)
+QString ResultTable::commandText(qint32 code, qint32 page)
 {
     const Row& row = rowOf(code);
-    return withDetail(tr(row.commandText), row, code);
+    return withDetail(tr(row.commandText), row, page);
 }
 
-QString ResultTable::windowText(qint32 code)
+QString ResultTable::windowText(qint32 code, qint32 page)
 {
     const Row& row = rowOf(code);
-    return withDetail(tr(row.windowText), row, code);
+    return withDetail(tr(row.windowText), row, page);
 }
 
-QString ResultTable::withDetail(const QString& text, const Row& row, qint32 code)
+QString ResultTable::withDetail(const QString& text, const Row& row, qint32 page)
 {
     switch (row.detail) {
     case Detail::None:
         break;
-    case Detail::Code:
-        return text.arg(code);
+    case Detail::Page:
+        return text.arg(page);
     case Detail::TempFolder:
         return text.arg(QDir::toNativeSeparators(QDir::cleanPath(Product::tempFolder())));
     }

@@ -36,8 +36,8 @@ public:
     enum class Detail
     {
         None,
-        Code, // the code itself: the interpreter's error number
         TempFolder, // the Temp folder
+        Page, // the page it is about, counted from 1
     };
 
     struct Row
@@ -49,15 +49,18 @@ public:
         Detail detail;
     };
 
-    /** The row of code; any code without a row of its own is the interpreter's error number. */
+    /**
+     * The row of code; a code without a row of its own can only be the interpreter's, which reads as its
+     * failure: its number means nothing to a user and goes only to the log.
+     */
     static const Row& rowOf(qint32 code);
     /** The stable, untranslated key ("locked", "interpreter-error"). */
     static QString key(qint32 code);
-    /** The command's words in the user's language. */
-    static QString commandText(qint32 code);
-    /** The window's words in the user's language. */
-    static QString windowText(qint32 code);
+    /** The command's words in the user's language; page is the one a result about a page names. */
+    static QString commandText(qint32 code, qint32 page = 0);
+    /** The window's words in the user's language; page is the one a result about a page names. */
+    static QString windowText(qint32 code, qint32 page = 0);
 
 private:
-    static QString withDetail(const QString& text, const Row& row, qint32 code);
+    static QString withDetail(const QString& text, const Row& row, qint32 page);
 };

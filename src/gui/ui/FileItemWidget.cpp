@@ -211,7 +211,7 @@ QString FileItemWidget::literalToolTip(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
-QString FileItemWidget::failureReason(int code) { return ResultTable::windowText(code); }
+QString FileItemWidget::failureReason(int code, int page) { return ResultTable::windowText(code, page); }
 
 // The mark's tooltip says what clicking it does, or why there is nothing to click.
 void FileItemWidget::showResultMark()
@@ -225,7 +225,7 @@ void FileItemWidget::showResultMark()
         return;
     }
     if (code != GSCompressor::Success) {
-        mark->setToolTip(failureReason(code));
+        mark->setToolTip(failureReason(code, m_item->resultPage()));
         return;
     }
     QString tip = tr("Show the compressed file in its folder");
@@ -357,7 +357,7 @@ QString FileItemWidget::reasonText() const
         return notFittingText();
     }
     if (m_item->resultCode() != GSCompressor::Success) {
-        return failureReason(m_item->resultCode());
+        return failureReason(m_item->resultCode(), m_item->resultPage());
     }
     if (auto* pdf = qobject_cast<PDFFileItem*>(m_item)) {
         switch (pdf->unchangedReason()) {

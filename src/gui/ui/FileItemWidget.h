@@ -37,7 +37,7 @@ public:
     CompressSettingWidget* settingDialog();
 
     /** Why a compression ended with code, as the failure mark's tooltip says it. */
-    static QString failureReason(int code);
+    static QString failureReason(int code, int page = 0);
     /** A size as formatFileSize() writes it, with the decimal separator of the interface's language. */
     static QString localNumbers(const QString& size);
     /** Rich text that shows text exactly as it is, for tooltips that carry file names. */

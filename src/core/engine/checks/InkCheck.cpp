@@ -1,9 +1,12 @@
 #include "engine/checks/InkCheck.h"
 
+#include "engine/GSCompressor.h"
 #include "engine/worker/WorkerRequest.h"
 #include "engine/worker/WorkerVerdict.h"
 
 #include <QDebug>
+#include <QPair>
+#include <array>
 
 InkCheck::InkCheck(const QString& stagedSource, const QString& passwordArgument, const QString& runFolder,
     std::chrono::milliseconds timeLimit, StopSignal& stop, StepCosts* costs)
@@ -16,9 +19,41 @@ InkCheck::InkCheck(const QString& stagedSource, const QString& passwordArgument,
 {
 }
 
-qint32 InkCheck::ofRewrite(const QString& rewrite, const QString& inputPath)
+InkCheck::Verdict InkCheck::ofRewrite(const QString& rewrite, const QString& inputPath)
 {
-    return WorkerVerdict::resultOf(compare(rewrite, QString()), inputPath, m_timeLimit);
+    const WorkerProcess::Outcome outcome = compare(rewrite, QString());
+    const bool foundLoss = outcome.ending == WorkerProcess::Ending::Exited
+        && WorkerRequest::answerOf(outcome.exitStatus).kind == WorkerRequest::Answer::Kind::RewriteLosesContent;
+    if (foundLoss) {
+        const Verdict finding = findingOf(outcome.output);
+        if (finding.losesPage()) {
+            return finding;
+        }
+    }
+    return { WorkerVerdict::resultOf(outcome, inputPath, m_timeLimit), 0 };
+}
+
+InkCheck::Verdict InkCheck::findingOf(const QByteArray& answer)
+{
+    static const std::array<QPair<QByteArray, qint32>, 3> kinds = { {
+        { QByteArrayLiteral("unreadable "), GSCompressor::PageUnreadable },
+        { QByteArrayLiteral("emptied "), GSCompressor::PageEmptied },
+        { QByteArrayLiteral("resized "), GSCompressor::PageResized },
+    } };
+    // The finding is the answer's last line; whatever the readers printed before it is no finding.
+    const QByteArray trimmed = answer.trimmed();
+    const QByteArray line = trimmed.mid(trimmed.lastIndexOf('\n') + 1);
+    for (const auto& kind : kinds) {
+        if (!line.startsWith(kind.first)) {
+            continue;
+        }
+        bool isNumber = false;
+        const int page = line.mid(kind.first.size()).toInt(&isNumber);
+        if (isNumber && page > 0) {
+            return { kind.second, page };
+        }
+    }
+    return { GSCompressor::UnsoundDocument, 0 };
 }
 
 bool InkCheck::keptBy(const QString& repack)

@@ -25,11 +25,25 @@ public:
     InkCheck(const QString& stagedSource, const QString& passwordArgument, const QString& runFolder,
         std::chrono::milliseconds timeLimit, StopSignal& stop, StepCosts* costs);
 
+    /** What the comparison of a copy with its source found. */
+    struct Verdict
+    {
+        // Success; for a page the copy loses, PageUnreadable, PageEmptied or PageResized with its page; else
+        // how the comparison ended (UnsoundDocument when the worker named no page)
+        qint32 result = 0;
+        qint32 page = 0; // counted from 1
+        /** Whether the copy loses a page, which another copy may keep, rather than the comparison failing. */
+        bool losesPage() const { return page > 0; }
+    };
+
     /**
-     * For the interpreter's rewrite, which opens without a password: Success, or the compression's result
-     * when a page lost what it shows (UnsoundDocument) or the comparison could not be made, logged with inputPath.
+     * For the interpreter's rewrite, which opens without a password. A comparison that could not be made is
+     * logged with inputPath.
      */
-    qint32 ofRewrite(const QString& rewrite, const QString& inputPath);
+    Verdict ofRewrite(const QString& rewrite, const QString& inputPath);
+
+    /** The page a finished comparison names in its answer ("unreadable 2", "emptied 1", "resized 3"). */
+    static Verdict findingOf(const QByteArray& answer);
 
     /** For a repack, protected like the source and so opened with its password: whether it keeps the ink. */
     bool keptBy(const QString& repack);

@@ -1,6 +1,7 @@
 #include "engine/worker/InterpreterReport.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -38,6 +39,26 @@ QByteArray InterpreterReport::incompleteRewriteNotice(const QByteArray& report)
     const auto said = std::find_if(
         notices.cbegin(), notices.cend(), [&report](const QByteArray& notice) { return report.contains(notice); });
     return said != notices.cend() ? *said : QByteArray();
+}
+
+int InterpreterReport::pageWithoutSize(const QByteArray& report)
+{
+    static const QRegularExpression pageSize(QStringLiteral("/PageSize \\[\\s*([-+.0-9]+)\\s+([-+.0-9]+)\\s*\\]"));
+    int lastPageDrawn = 0;
+    const QList<QByteArray> lines = report.split('\n');
+    for (const QByteArray& line : lines) {
+        const int page = pageNumberOf(line);
+        if (page > 0) {
+            lastPageDrawn = page;
+            continue;
+        }
+        const QRegularExpressionMatch match = pageSize.match(QString::fromLatin1(line));
+        if (match.hasMatch() && (match.captured(1).toDouble() <= 0.0 || match.captured(2).toDouble() <= 0.0)) {
+            // The interpreter names each page as it starts drawing it, and stopped at the next.
+            return lastPageDrawn + 1;
+        }
+    }
+    return 0;
 }
 
 QByteArray InterpreterReport::withoutPageLines(const QByteArray& report)

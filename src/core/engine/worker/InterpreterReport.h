@@ -16,6 +16,11 @@ public:
      * none of that.
      */
     static QByteArray incompleteRewriteNotice(const QByteArray& report);
+    /**
+     * The page (counted from 1) the interpreter stopped at because it has no size: a width or height of 0 in
+     * its page size, as in "Additional information: [/PageSize [0 0]]". 0 when it said no such thing.
+     */
+    static int pageWithoutSize(const QByteArray& report);
     /** The report without its page lines and empty lines: the banner, the notes and the problems. */
     static QByteArray withoutPageLines(const QByteArray& report);
 };

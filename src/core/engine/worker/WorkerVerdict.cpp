@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <cstring>
-#include <ghostscript/ierrors.h>
 
 namespace {
 
@@ -51,14 +50,15 @@ qint32 WorkerVerdict::resultOfExit(int exitStatus, const QString& inputPath)
         qWarning() << LOG_SITE() << "Incomplete rewrite of" << inputPath << "- pages with content came out empty";
         return GSCompressor::UnsoundDocument;
     case WorkerRequest::Answer::Kind::InterpreterFailed:
+        // The number tells a developer which of the interpreter's errors it was; the user reads what went wrong.
         qWarning() << LOG_SITE() << "Init with args error code: " << answer.interpreterCode;
-        return answer.interpreterCode;
+        return GSCompressor::InterpreterFailed;
     case WorkerRequest::Answer::Kind::RequestRefused:
         break;
     }
     qWarning() << LOG_SITE() << "Compression worker refused the request for" << inputPath << "with status"
                << exitStatus;
-    return gs_error_Fatal;
+    return GSCompressor::InterpreterFailed;
 }
 
 bool WorkerVerdict::isInterpreterFailure(qint32 code)
