@@ -1,6 +1,11 @@
 #include "engine/CompressSetting.h"
 #include "engine/GSCompressor.h"
+#include "engine/StopSignal.h"
 #include "engine/candidates/GreyRewriteCheck.h"
+#include "engine/candidates/InterpreterRewrite.h"
+#include "engine/checks/PdfCheck.h"
+#include "engine/worker/WorkerProcess.h"
+#include "engine/worker/WorkerRequest.h"
 #include "foundation/ProductConstants.h"
 #include "support/LogCapture.h"
 #include "support/RichDocument.h"
@@ -40,6 +45,23 @@ namespace {
             }
         }
         return -1;
+    }
+
+    /** The bytes of the interpreter's rewrite of source at an effective level, run in the worker alone. */
+    qint64 rewriteSize(const QString& source, int level, const QString& folder)
+    {
+        const QString output = folder + "/rewrite.pdf";
+        WorkerRequest request;
+        request.arguments = InterpreterRewrite::argumentsFor(level, QString(), source, output);
+        request.temporaryFolder = folder;
+        StopSignal stop;
+        const WorkerProcess::Outcome outcome
+            = WorkerProcess::run(WorkerProcess::executablePath(), request.encode(), std::chrono::minutes(5), stop, {});
+        const qint64 size = outcome.ending == WorkerProcess::Ending::Exited && outcome.exitStatus == 0
+            ? QFileInfo(output).size()
+            : -1;
+        QFile::remove(output);
+        return size;
     }
 
     qint64 weighedSize(const GSCompressor& compressor, Delivery delivery)
@@ -1254,28 +1276,42 @@ void TestGSCompressor::keepsTheOrientationOfASidewaysPage()
     QVERIFY(!original.features.lostIn(copy.features).contains(DocumentFeatures::Feature::PageRotation));
 }
 
-QTEST_MAIN(TestGSCompressor)
-#include "TestGSCompressor.moc"
-
-// The copy with its pictures shrunk in place keeps the document's own objects, and comes near the rewrite's
-// size: the rich document's bytes are almost all its 300-dpi photo. The smaller level gives no larger copy.
+// The copy with its pictures shrunk in place keeps the document's own objects, and comes near the size of the
+// interpreter's rewrite at the same level (as large as Ghostscript's ebook preset at Medium): the rich
+// document's bytes are almost all its 300-dpi photo. The smaller level gives no larger copy. Where the rewrite
+// is refused for what it loses, the picture pass is what goes out, with everything the source holds.
 void TestGSCompressor::shrinksThePicturesInPlace()
 {
     const QString source = m_work->path() + "/rich.pdf";
     QVERIFY(RichDocument::write(source));
+    const PdfCheck::Result original = PdfCheck::inspect(source, QString(), PdfCheck::Detail::Everything);
     qint64 previous = -1;
     for (const qint32 mode : { Medium, High }) {
+        const qint64 rewrite = rewriteSize(source, CompressSetting::effectiveLevel(mode, 5), m_work->path());
+        QVERIFY(rewrite > 0);
         GSCompressor compressor;
         compressor.setMode(mode);
         QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
         const qint64 pictures = weighedSize(compressor, Delivery::PicturesShrunk);
-        const qint64 rewrite = weighedSize(compressor, Delivery::Rewritten);
-        QVERIFY2(pictures > 0 && rewrite > 0, qPrintable(QString("%1 %2").arg(pictures).arg(rewrite)));
+        QVERIFY2(pictures > 0, qPrintable(QString::number(pictures)));
+        qInfo() << "Mode" << mode << "- pictures shrunk:" << pictures << "bytes, the rewrite alone:" << rewrite
+                << "bytes";
         QVERIFY2(pictures * 2 <= rewrite * 3, qPrintable(QString("%1 against %2").arg(pictures).arg(rewrite)));
         if (previous >= 0) {
             QVERIFY2(pictures <= previous, qPrintable(QString("%1 against %2").arg(pictures).arg(previous)));
         }
         previous = pictures;
-        QVERIFY(QFile::remove(outputFolder() + "/" + compressor.fileName()));
+        const QString delivered = outputFolder() + "/" + compressor.fileName();
+        const bool rewriteRefused = weighedSize(compressor, Delivery::Rewritten) < 0
+            && weighedSize(compressor, Delivery::RewrittenAndRepacked) < 0;
+        if (rewriteRefused) {
+            QCOMPARE(compressor.delivery(), Delivery::PicturesShrunk);
+            const PdfCheck::Result copy = PdfCheck::inspect(delivered, QString(), PdfCheck::Detail::Everything);
+            QCOMPARE(DocumentFeatures::describe(original.features.lostIn(copy.features)), QString());
+        }
+        QVERIFY(QFile::remove(delivered));
     }
 }
+
+QTEST_MAIN(TestGSCompressor)
+#include "TestGSCompressor.moc"
