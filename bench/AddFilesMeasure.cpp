@@ -128,19 +128,26 @@ namespace {
         return painter.end();
     }
 
-    /** A folder of count hard links to one small document, named in order; made once and reused. */
+    /**
+     * A folder of count small documents, named in order: the first written, the others hard links to it
+     * (a file system allows some tens of thousands of links to one file, so each folder has its own).
+     * Made once and reused.
+     */
     QString smallDocumentsFolder(const BenchContext& context, int count)
     {
         const QString folder = context.workFolder + QStringLiteral("/small-documents-%1").arg(count);
-        const QString original = context.workFolder + QStringLiteral("/small-document.pdf");
-        if (!QFileInfo::exists(original) && !writeSmallDocument(original)) {
+        QDir().mkpath(folder);
+        const auto pathOf = [&folder](int index) {
+            return QStringLiteral("%1/letter-%2.pdf").arg(folder).arg(index + 1, 5, 10, QLatin1Char('0'));
+        };
+        const QString first = pathOf(0);
+        if (!QFileInfo::exists(first) && !writeSmallDocument(first)) {
             return QString();
         }
-        QDir().mkpath(folder);
-        for (int index = 0; index < count; ++index) {
-            const QString path = QStringLiteral("%1/letter-%2.pdf").arg(folder).arg(index + 1, 5, 10, QLatin1Char('0'));
+        for (int index = 1; index < count; ++index) {
+            const QString path = pathOf(index);
             if (!QFileInfo::exists(path)
-                && ::link(QFile::encodeName(original).constData(), QFile::encodeName(path).constData()) != 0) {
+                && ::link(QFile::encodeName(first).constData(), QFile::encodeName(path).constData()) != 0) {
                 return QString();
             }
         }
@@ -219,8 +226,9 @@ namespace {
         return QStringLiteral(
                    "\n### A folder of many small documents\n\n"
                    "The real window shown on the offscreen platform is handed one folder of one-page documents "
-                   "of %1 bytes (hard links to one file, so each is a document of its own to the list), as "
-                   "the desktop's \"Open With\" or the command line hands it over, and waits until every row is "
+                   "of %1 bytes (hard links to one file in each folder, so each is a document of its own to the "
+                   "list), as the desktop's \"Open With\" or the command line hands it over, and waits until every "
+                   "row is "
                    "built and every document checked; then Clear empties the list. *Window CPU* is the "
                    "processor time of the whole window process, every thread, the checking included, from the "
                    "handing over until the last document is checked; the same per document at growing counts "
@@ -228,7 +236,7 @@ namespace {
                    "two ticks of a 10 ms timer on the GUI thread. Memory is the resident set: its peak, the "
                    "empty window before the adding, the full list, and the list after Clear. One fresh process "
                    "per row.\n\n")
-                   .arg(QFileInfo(context.workFolder + QStringLiteral("/small-document.pdf")).size())
+                   .arg(QFileInfo(smallDocumentsFolder(context, 1) + QStringLiteral("/letter-00001.pdf")).size())
             + table.toMarkdown();
     }
 } // namespace
