@@ -102,9 +102,10 @@ MainWindow::MainWindow()
     , m_compressionPool(new QThreadPool(this))
     , m_run(new RunController(m_compressionPool, this))
 {
-    m_ui->setupUi(this);
+    // Before the widgets exist: a screen reader already listening describes them as they are made.
     AccessibleRoles::install();
     AccessibleReadOnlyField::install();
+    m_ui->setupUi(this);
     m_rows = new RowWidgets(m_ui->listWidget, m_fileItemList.get(), this);
     ProgramInit::instance()->initLogger();
 
