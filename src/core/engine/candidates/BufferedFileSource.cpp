@@ -10,39 +10,34 @@
 
 namespace {
     // Large enough that a cross-reference table or a page tree comes in a read or two.
-    constexpr size_t blockSize = 64 * 1024;
+    constexpr size_t blockSize = size_t { 64 } * 1024;
 } // namespace
 
 BufferedFileSource::BufferedFileSource(const std::string& path)
     : m_name(path)
+    , m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
     , m_block(blockSize)
 {
-    m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_descriptor < 0) {
+    if (!m_descriptor.isValid()) {
         fail("open");
     }
     struct stat status
     {
     };
-    if (::fstat(m_descriptor, &status) != 0) {
-        const int error = errno;
-        ::close(m_descriptor);
-        errno = error;
+    if (::fstat(m_descriptor.get(), &status) != 0) {
         fail("stat");
     }
     m_size = status.st_size;
 }
 
-BufferedFileSource::~BufferedFileSource()
-{
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-    }
-}
+BufferedFileSource::~BufferedFileSource() = default;
 
 void BufferedFileSource::fail(const char* what) const
 {
-    throw std::runtime_error(std::string(what) + " " + m_name + ": " + std::strerror(errno));
+    // strerror's buffer is shared by every thread, and documents are opened on several at once.
+    char text[256];
+    const char* message = ::strerror_r(errno, text, sizeof text);
+    throw std::runtime_error(std::string(what) + " " + m_name + ": " + message);
 }
 
 std::string const& BufferedFileSource::getName() const { return m_name; }
@@ -72,7 +67,7 @@ bool BufferedFileSource::fill()
 {
     ssize_t got = 0;
     do {
-        got = ::pread(m_descriptor, m_block.data(), m_block.size(), m_position);
+        got = ::pread(m_descriptor.get(), m_block.data(), m_block.size(), m_position);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
         fail("read");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/FileDescriptor.h"
+
 #include <qpdf/InputSource.hh>
 
 #include <string>
@@ -36,7 +38,7 @@ private:
     [[noreturn]] void fail(const char* what) const;
 
     std::string m_name;
-    int m_descriptor = -1;
+    FileDescriptor m_descriptor;
     qpdf_offset_t m_size = 0;
     qpdf_offset_t m_position = 0;
     std::vector<char> m_block;

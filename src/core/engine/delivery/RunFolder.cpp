@@ -1,5 +1,6 @@
 #include "engine/delivery/RunFolder.h"
 
+#include "foundation/FileDescriptor.h"
 #include "foundation/ProductConstants.h"
 #include "foundation/StagingCleanup.h"
 
@@ -87,12 +88,8 @@ QString RunFolder::newFilePath(const QString& suffix) const
 
 bool RunFolder::createPrivateFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnlyFile);
-    if (fd < 0) {
-        return false;
-    }
+    const FileDescriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnlyFile));
     // The umask may have taken bits away that the owner needs; it never adds any.
-    const bool made = ::fchmod(fd, ownerOnlyFile) == 0;
-    ::close(fd);
-    return made;
+    return fd.isValid() && ::fchmod(fd.get(), ownerOnlyFile) == 0;
 }
