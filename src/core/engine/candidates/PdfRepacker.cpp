@@ -230,7 +230,7 @@ namespace {
         bool allCodecs = StreamRecompressor::isImageCodec(filter);
         if (filter.isArray() && filter.getArrayNItems() > 0) {
             allCodecs = true;
-            for (QPDFObjectHandle item : filter.aitems()) {
+            for (const QPDFObjectHandle& item : filter.aitems()) {
                 allCodecs = allCodecs && StreamRecompressor::isImageCodec(item);
             }
         }

@@ -21,7 +21,7 @@ namespace {
     // has stored less by a few hundredths of a percent at best.
     constexpr size_t repetitiveRatio = 16;
     // Above this, libdeflate alone: zlib's deeper search costs seconds on large pictures for a percent.
-    constexpr size_t largeData = 256 * 1024;
+    constexpr size_t largeData = size_t { 256 } * 1024;
 
     /** Thrown when a stream's data outgrows what may be held of it. */
     struct TooLarge final : std::exception
@@ -35,12 +35,13 @@ namespace {
     public:
         explicit BoundedBuffer(qint64 limit)
             : Pipeline("bounded buffer", nullptr)
-            , m_limit(limit)
+            , m_limit(static_cast<size_t>(std::max<qint64>(limit, 0)))
         {
         }
         void write(const unsigned char* data, size_t length) override
         {
-            if (static_cast<qint64>(m_data.size() + length) > m_limit) {
+            // Compared with the room left, which never falls below zero: a sum could wrap around.
+            if (length > m_limit - m_data.size()) {
                 m_tooLarge = true;
                 throw TooLarge();
             }
@@ -54,7 +55,7 @@ namespace {
 
     private:
         std::string m_data;
-        qint64 m_limit;
+        size_t m_limit;
         bool m_tooLarge = false;
     };
 
@@ -81,7 +82,7 @@ namespace {
         if (!filter.isArray()) {
             return StreamRecompressor::isImageCodec(filter);
         }
-        for (QPDFObjectHandle item : filter.aitems()) {
+        for (const QPDFObjectHandle& item : filter.aitems()) {
             if (StreamRecompressor::isImageCodec(item)) {
                 return true;
             }
@@ -176,7 +177,7 @@ bool StreamRecompressor::decodePredicted(QPDFObjectHandle stream, qint64& stored
     return m_predictedFlate->decode(raw.data(), layout, data);
 }
 
-bool StreamRecompressor::decodeInto(QPDFObjectHandle stream, qint64& stored, std::string& data) const
+bool StreamRecompressor::decodeInto(const QPDFObjectHandle& stream, qint64& stored, std::string& data) const
 {
     if (decodePredicted(stream, stored, data)) {
         return true;

@@ -43,7 +43,7 @@ private:
     /** Decodes a picture behind a PNG predictor itself, far faster than qpdf's filters; false when it declines. */
     bool decodePredicted(QPDFObjectHandle stream, qint64& stored, std::string& data) const;
     /** stream's data as stored (its size into stored) and decoded into data; false when it is the writer's. */
-    bool decodeInto(QPDFObjectHandle stream, qint64& stored, std::string& data) const;
+    bool decodeInto(const QPDFObjectHandle& stream, qint64& stored, std::string& data) const;
     /** data compressed into into, whose size is the most it may take; 0 when it does not fit. */
     size_t compress(const std::string& data, std::string& into, bool isPicture) const;
 
