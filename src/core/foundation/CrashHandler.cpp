@@ -37,7 +37,7 @@ namespace {
     constexpr std::size_t pathCapacity = 4096;
     constexpr int handledSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
     // Room for the handler's own buffers even when the thread's stack is what overflowed.
-    constexpr std::size_t alternateStackSize = 256 * 1024;
+    constexpr std::size_t alternateStackSize = std::size_t(256) * 1024;
     constexpr int maximumFrames = 128;
 
     char dumpFolder[pathCapacity] = {};

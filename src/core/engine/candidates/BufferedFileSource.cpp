@@ -10,7 +10,7 @@
 
 namespace {
     // Large enough that a cross-reference table or a page tree comes in a read or two.
-    constexpr size_t blockSize = size_t { 64 } * 1024;
+    constexpr size_t blockSize = size_t(64) * 1024;
 } // namespace
 
 BufferedFileSource::BufferedFileSource(const std::string& path)

@@ -21,7 +21,7 @@ namespace {
     // has stored less by a few hundredths of a percent at best.
     constexpr size_t repetitiveRatio = 16;
     // Above this, libdeflate alone: zlib's deeper search costs seconds on large pictures for a percent.
-    constexpr size_t largeData = size_t { 256 } * 1024;
+    constexpr size_t largeData = size_t(256) * 1024;
 
     /** Thrown when a stream's data outgrows what may be held of it. */
     struct TooLarge final : std::exception

@@ -107,7 +107,7 @@ namespace {
     {
         try {
             int links = 0;
-            for (QPDFObjectHandle page : pdf.getAllPages()) {
+            for (const QPDFObjectHandle& page : pdf.getAllPages()) {
                 links += countLinks(page);
             }
             result.linkCount = links;

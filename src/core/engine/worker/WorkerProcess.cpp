@@ -26,8 +26,6 @@
 #define KOMPRESTO_WORKER_DIR_FROM_BIN "../libexec/vantorel-kompresto"
 #endif
 
-extern char** environ;
-
 /** The parent's ends of the worker's three standard streams, and the child's ends until it has them. */
 struct WorkerProcess::Channels
 {
