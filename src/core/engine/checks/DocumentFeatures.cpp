@@ -64,7 +64,7 @@ namespace {
         }
         if (object.isArray() && depth < 2) {
             QStringList items;
-            for (Handle item : object.getArrayAsVector()) {
+            for (const Handle& item : object.getArrayAsVector()) {
                 if (items.size() == itemsShown) {
                     break;
                 }
@@ -195,7 +195,7 @@ private:
                 continue;
             }
             if (node.isArray()) {
-                for (Handle kid : node.getArrayAsVector()) {
+                for (const Handle& kid : node.getArrayAsVector()) {
                     pending.emplace_back(kid, depth);
                 }
                 continue;
@@ -364,7 +364,7 @@ private:
     }
 
     /** What an attachment holds: its contents' hash when it is not too large to read, else its size. */
-    QString fingerprintOf(Handle fileSpec)
+    QString fingerprintOf(const Handle& fileSpec)
     {
         Handle stream = keyOf(keyOf(fileSpec, "/EF"), "/F");
         if (!stream.isStream()) {
