@@ -30,7 +30,7 @@ public:
     /** The qualities tried, lowest first. */
     static constexpr int qualities[] = { 20, 30, 40, 50, 60, 65, 70, 75, 80, 85, 90, 95 };
     /** A picture of more pixels than this is searched on its centre. */
-    static constexpr long long wholeSearchPixels = 512 * 512;
+    static constexpr long long wholeSearchPixels = 512LL * 512;
     /** What the centre's SSIM must clear above the floor, for the centre may look better than the whole. */
     static constexpr double centreMargin = 0.008;
     /** How many steps up the whole picture may take after the centre's choice fell short. */

@@ -151,7 +151,7 @@ namespace {
         std::map<QPDFObjGen, Placement>& placements() { return m_placements; }
 
     private:
-        void walk(const Operations& operations, QPDFObjectHandle resources, QPDFMatrix matrix, int depth)
+        void walk(const Operations& operations, const QPDFObjectHandle& resources, QPDFMatrix matrix, int depth)
         {
             markUnmeasurableUnder(resources);
             std::vector<QPDFMatrix> saved;
@@ -193,7 +193,7 @@ namespace {
             }
         }
 
-        void drawForm(QPDFObjectHandle form, QPDFObjectHandle outerResources, QPDFMatrix matrix, int depth)
+        void drawForm(QPDFObjectHandle form, const QPDFObjectHandle& outerResources, QPDFMatrix matrix, int depth)
         {
             if (depth > PicturePlacements::deepestNesting) {
                 throw OutOfSteps();
@@ -210,7 +210,7 @@ namespace {
         }
 
         // An appearance is drawn so that its box, as its own matrix maps it, fills the annotation's rectangle.
-        void walkAppearances(QPDFAnnotationObjectHelper& annotation, QPDFObjectHandle pageResources)
+        void walkAppearances(QPDFAnnotationObjectHelper& annotation, const QPDFObjectHandle& pageResources)
         {
             QPDFObjectHandle rectangle = annotation.getObjectHandle().getKey("/Rect");
             QPDFObjectHandle appearances = annotation.getObjectHandle().getKey("/AP");
@@ -232,7 +232,7 @@ namespace {
         }
 
         void walkAppearance(
-            QPDFObjectHandle form, QPDFObjectHandle::Rectangle rectangle, QPDFObjectHandle pageResources)
+            QPDFObjectHandle form, QPDFObjectHandle::Rectangle rectangle, const QPDFObjectHandle& pageResources)
         {
             QPDFObjectHandle box = form.getDict().getKey("/BBox");
             if (!box.isRectangle()) {

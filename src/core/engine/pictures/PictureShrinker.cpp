@@ -24,7 +24,7 @@ namespace {
     };
 
     // Below this many pixels re-encoding rarely wins (qpdf's own image optimiser draws the line there too).
-    constexpr long long fewestPixels = 128 * 128;
+    constexpr long long fewestPixels = 128LL * 128;
     // More colours than this, and a picture is a photo or a gradient rather than flat graphics.
     constexpr size_t mostFlatColours = 256;
     // Lossless data this many times smaller than the samples is drawn, not photographed: a photo's grain
@@ -143,7 +143,7 @@ namespace {
     }
 
     /** A palette over base, the picture's own colour space, whose colours palette lists as RGB triplets. */
-    QPDFObjectHandle indexedOver(QPDFObjectHandle base, const std::vector<unsigned char>& palette)
+    QPDFObjectHandle indexedOver(const QPDFObjectHandle& base, const std::vector<unsigned char>& palette)
     {
         const std::string lookup(palette.begin(), palette.end());
         return QPDFObjectHandle::newArray({ QPDFObjectHandle::newName("/Indexed"), base,

@@ -19,11 +19,12 @@ namespace {
 
         void add(int x, int y, int sign)
         {
-            a += sign * x;
-            b += sign * y;
-            aa += sign * x * x;
-            bb += sign * y * y;
-            ab += sign * x * y;
+            const std::int64_t s = sign;
+            a += s * x;
+            b += s * y;
+            aa += s * x * x;
+            bb += s * y * y;
+            ab += s * x * y;
         }
         void add(const Sums& other, int sign)
         {

@@ -107,7 +107,7 @@ bool WorkerRequest::decode(const QByteArray& bytes, WorkerRequest& request)
     // Each argument takes four bytes at least, so a count the bytes cannot hold is refused before any allocation.
     const quint32 count = reader.number();
     if (!reader.isOk() || job > static_cast<quint32>(Job::ShrinkPictures) || count > quint32(maximumArguments)
-        || count * 4 > reader.remaining()) {
+        || qint64(count) * 4 > reader.remaining()) {
         return false;
     }
     WorkerRequest decoded;
