@@ -199,7 +199,7 @@ namespace {
         if (child == 0) {
             sigset_t none;
             sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            pthread_sigmask(SIG_SETMASK, &none, nullptr);
             execve(helperPath, arguments, environ);
             _exit(127);
         }

@@ -33,8 +33,8 @@ public:
     /** How many bytes from the start are looked at. */
     static constexpr int headLength = 1024;
 
-    /** The kind of a file that begins with head (at most headLength bytes are looked at). */
-    static Kind ofHead(const QByteArray& head);
+    /** The kind of a file that begins with bytes (at most headLength of them are looked at). */
+    static Kind ofHead(const QByteArray& bytes);
     /** Reads the first headLength bytes of the regular file at path; never call it on a FIFO or a device. */
     static Kind ofFile(const QString& path);
 };

@@ -13,7 +13,7 @@ namespace {
     const QString partialPrefix = QStringLiteral(".");
     const QString partialSuffix = QStringLiteral(".partial");
     const QString recordPrefix = QStringLiteral("partial-");
-    constexpr qint64 longestRecord = 16 * 1024; // a path, however deep
+    constexpr qint64 longestRecord = qint64(16) * 1024; // a path, however deep
 
     /** The record's name for a partial file: what lies between its leading dot and ".partial". */
     QString recordNameOf(const QString& partialPath)
