@@ -32,7 +32,7 @@ namespace Brimlake {
 
         static constexpr int defaultTimeout = 15000; // ms without a complete answer
         static constexpr int defaultMinimumInterval = 10000; // ms between the starts of two checks
-        static constexpr qint64 maximumDocumentSize = 64 * 1024;
+        static constexpr qint64 maximumDocumentSize = qint64(64) * 1024;
 
         /** The process-wide service as the services themselves use it; lives until the process ends. */
         static std::shared_ptr<BLUpdatesService> shared();

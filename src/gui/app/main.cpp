@@ -82,7 +82,7 @@ namespace {
 
         // Files from the desktop ("Open With", a file manager's selection) go to the window already open.
         const QStringList openedPaths
-            = CommandLinePaths::fromArguments(application.arguments().mid(1), QDir::currentPath());
+            = CommandLinePaths::fromArguments(QApplication::arguments().mid(1), QDir::currentPath());
         SingleInstance singleInstance(Product::applicationDataFolder());
         if (singleInstance.start(openedPaths, activationToken) == SingleInstance::Start::HandedOver) {
             return 0;
@@ -113,7 +113,7 @@ namespace {
         mainWindow->addPaths(openedPaths);
         mainWindow->focusStart();
         // A signal during start-up came before the loop that would have ended on it.
-        const int exitCode = TerminationWatcher::receivedSignal() == 0 ? application.exec() : 0;
+        const int exitCode = TerminationWatcher::receivedSignal() == 0 ? QApplication::exec() : 0;
         // Closing the window mid-run stops the run: nothing is delivered once the window has gone.
         return MainWindow::finishBeforeExit(exitCode);
     }

@@ -47,7 +47,7 @@ void CRotateLabel::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(width() / 2, height() / 2);
+    painter.translate(width() / 2.0, height() / 2.0);
     painter.rotate(m_angle);
     painter.drawImage(QRectF(-width() / 2.0, -height() / 2.0, width(), height()), picture.toImage());
 }
