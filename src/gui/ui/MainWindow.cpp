@@ -245,9 +245,9 @@ void MainWindow::addShortcuts()
     };
     addShortcut({ QKeySequence::Open }, [this]() { m_ui->btn_add_file->click(); });
     // Quits as the window's Close does: during a run it asks first.
-    addShortcut({ QKeySequence(Qt::CTRL | Qt::Key_Q) }, [this]() { window()->close(); });
+    addShortcut({ QKeySequence(Qt::CTRL + Qt::Key_Q) }, [this]() { window()->close(); });
     // Compress, and Stop while a run is going; the button keeps the focus so Space works on it too.
-    addShortcut({ QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }, [this]() {
+    addShortcut({ QKeySequence(Qt::CTRL + Qt::Key_Return), QKeySequence(Qt::CTRL + Qt::Key_Enter) }, [this]() {
         if (m_ui->btn_compress->isEnabled()) {
             m_ui->btn_compress->setFocus(Qt::ShortcutFocusReason);
             m_ui->btn_compress->click();
@@ -946,7 +946,7 @@ QString MainWindow::timeLeftText(int done, int total) const
     if (seconds < 60) {
         return tr("about %n second(s) left", nullptr, static_cast<int>(std::max<qint64>(seconds, 1)));
     }
-    if (seconds < 2 * 3600) {
+    if (seconds < qint64(2) * 3600) {
         return tr("about %n minute(s) left", nullptr, static_cast<int>((seconds + 30) / 60));
     }
     return tr("about %n hour(s) left", nullptr, static_cast<int>((seconds + 1800) / 3600));

@@ -69,7 +69,8 @@ bool TargetSizeSpinBox::isBelowMinimum() const
 void TargetSizeSpinBox::focusOutEvent(QFocusEvent* event)
 {
     if (isBelowMinimum()) {
-        QWidget::focusOutEvent(event);
+        // Past the spin box's own handler on purpose: that one is what would put the smallest size in.
+        QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QDoubleSpinBox::focusOutEvent(event);
