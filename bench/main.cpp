@@ -15,6 +15,7 @@
 #include "ProcessStats.h"
 #include "SizeQualityMeasure.h"
 #include "ToolRun.h"
+#include "ViewRenderMeasure.h"
 #include "WindowBatchMeasure.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@
 namespace {
     const QStringList allMeasures = { QStringLiteral("engine"), QStringLiteral("quality"), QStringLiteral("batch"),
         QStringLiteral("addfiles"), QStringLiteral("folder"), QStringLiteral("memory"), QStringLiteral("command"),
-        QStringLiteral("windowbatch"), QStringLiteral("naming"), QStringLiteral("fit") };
+        QStringLiteral("windowbatch"), QStringLiteral("naming"), QStringLiteral("fit"), QStringLiteral("view") };
 
     // The compressor logs every interpreter argument at debug level; only problems matter here.
     void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -262,6 +263,7 @@ int main(int argc, char* argv[])
         { QStringLiteral("windowbatch"), WindowBatchMeasure::run },
         { QStringLiteral("naming"), OutputNameMeasure::run },
         { QStringLiteral("fit"), FitMeasure::run },
+        { QStringLiteral("view"), ViewRenderMeasure::run },
     };
     QString measuresText;
     for (const auto& [name, measure] : sections) {
