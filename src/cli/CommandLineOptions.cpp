@@ -81,6 +81,9 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     const QCommandLineOption bestEffort(QStringLiteral("best-effort"),
         tr("With --target-size: a document that cannot be made that small gets its smallest copy, which "
            "counts as delivered (\"fits\": false in JSON)."));
+    const QCommandLineOption invalidateSignatures(QStringLiteral("invalidate-signatures"),
+        tr("Compress signed documents too, which voids their signatures (the copy keeps the signature fields). "
+           "Without it a signed document is left as it is and counts as skipped."));
     const QCommandLineOption force({ QStringLiteral("f"), QStringLiteral("force") },
         tr("With --in-place: also replace documents that have other hard links, which then keep the old "
            "content."));
@@ -105,7 +108,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), tr("Show the version."));
     parser.addOptions({ output, inPlace, force, skipExisting, overwrite, preset, level, targetSize, bestEffort,
-        recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, verify, help, version });
+        invalidateSignatures, recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, verify, help, version });
     const QString inputName = tr("FILE|FOLDER");
     parser.addPositionalArgument(inputName,
         tr("PDF documents, or folders that hold them; \"-\" reads one PDF from standard input."),
@@ -149,6 +152,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
             || options.readTargetSize(parser.value(targetSize), parser.isSet(preset) || parser.isSet(level)))
         && options.readJobs(parser.isSet(jobs) ? parser.value(jobs) : QString())) {
         options.m_action = Action::Compress;
+        options.m_setting.invalidatesSignatures = parser.isSet(invalidateSignatures);
         if (options.m_bestEffort && options.m_setting.mode != FitUnder) {
             options.fail(tr("--best-effort says what to do with a document that does not fit: give --target-size "
                             "SIZE with it."));

@@ -87,6 +87,7 @@ DocumentJob::DocumentJob(const InputDocument& input, const DocumentTarget& targe
 {
     m_compressor.setMode(setting.mode);
     m_compressor.setLevel(setting.level);
+    m_compressor.setInvalidatesSignatures(setting.invalidatesSignatures);
 }
 
 DocumentOutcome DocumentJob::run()
@@ -357,6 +358,12 @@ void DocumentJob::takeResult(DocumentOutcome& outcome, const QString& folder)
         outcome.outputBytes = m_compressor.compressedSize();
         outcome.steps
             << tr("changed while it was compressed: left alone, the copy kept as %1").arg(m_compressor.fileName());
+        return;
+    case GSCompressor::SignedLeftUnchanged:
+        // Not a failure: the user's signature is worth more than the bytes, and nothing was written.
+        outcome.status = DocumentOutcome::Status::Skipped;
+        outcome.signatureFields = m_compressor.signatureFields();
+        outcome.steps << tr("signed: left as it is");
         return;
     case GSCompressor::DeliveryFailed:
         outcome.detail = m_compressor.deliveryFailureReason();

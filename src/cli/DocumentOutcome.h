@@ -15,7 +15,7 @@ struct DocumentOutcome
         Delivered,
         Failed,
         Stopped, // the run was interrupted before or while this document was compressed
-        Skipped, // its output exists already and the user asked to keep it
+        Skipped, // its output exists already and the user asked to keep it, or it is signed (signatureFields)
     };
 
     QString sourcePath;
@@ -37,6 +37,7 @@ struct DocumentOutcome
     QList<double> pageSimilarities; // with --verify: each page's SSIM against the source, from page 1
     bool replacedInPlace = false; // the source itself now holds the compressed copy
     bool keptAsItWas = false; // in place: no smaller sound copy, so the source was left untouched
+    QStringList signatureFields; // a signed document left as it is: the fields that hold its signatures
     bool keptForNavigation = false; // the source went out because the rewrite would lose links or bookmarks
     // With --target-size: the size asked for, whether the chosen copy fits under it, the level whose copy
     // was chosen (FitSearch::sourceLevel for the source as it is) and the interpreter runs it took.

@@ -87,6 +87,11 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
     if (outcome.status == DocumentOutcome::Status::Stopped) {
         return tr("%1: stopped").arg(outcome.displayName);
     }
+    if (outcome.status == DocumentOutcome::Status::Skipped && !outcome.signatureFields.isEmpty()) {
+        return tr("%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures "
+                  "compresses it)")
+            .arg(outcome.displayName, quotedNames(outcome.signatureFields));
+    }
     if (outcome.status == DocumentOutcome::Status::Skipped) {
         return tr("%1: skipped, %2 exists").arg(outcome.displayName, outcome.outputPath);
     }
@@ -131,6 +136,15 @@ QString HumanReport::documentLine(const DocumentOutcome& outcome) const
         line += QLatin1Char(' ') + tr("(as %1)").arg(outputName);
     }
     return line;
+}
+
+QString HumanReport::quotedNames(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names) {
+        quoted << QLatin1Char('"') + FileNameText::forTerminal(name) + QLatin1Char('"');
+    }
+    return quoted.join(QStringLiteral(", "));
 }
 
 QString HumanReport::unchangedReason(const DocumentOutcome& outcome)

@@ -30,6 +30,8 @@ private:
     QString documentLine(const DocumentOutcome& outcome) const;
     /** Why a delivered document is its source as it was. */
     static QString unchangedReason(const DocumentOutcome& outcome);
+    /** Field names as a document has them, quoted and safe for a terminal: "Approval", "Witness". */
+    static QString quotedNames(const QStringList& names);
     QString progressLine(const BatchSummary& summary) const;
     QString summaryLine(const BatchSummary& summary) const;
     void write(std::FILE* stream, const QString& text);

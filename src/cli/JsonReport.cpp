@@ -4,6 +4,7 @@
 #include "engine/ResultTable.h"
 #include "engine/worker/PageSimilarities.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -78,6 +79,9 @@ QJsonObject JsonReport::documentObject(const DocumentOutcome& outcome)
             object.insert(QStringLiteral("inPlace"),
                 outcome.replacedInPlace ? QStringLiteral("replaced") : QStringLiteral("unchanged"));
         }
+    } else if (outcome.status == DocumentOutcome::Status::Skipped && !outcome.signatureFields.isEmpty()) {
+        object.insert(QStringLiteral("reason"), QStringLiteral("signed"));
+        object.insert(QStringLiteral("signatures"), QJsonArray::fromStringList(outcome.signatureFields));
     } else if (outcome.status == DocumentOutcome::Status::Skipped) {
         object.insert(QStringLiteral("output"), outcome.outputPath);
         object.insert(QStringLiteral("reason"), QStringLiteral("output-exists"));

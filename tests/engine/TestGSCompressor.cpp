@@ -18,6 +18,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +166,11 @@ class TestGSCompressor : public QObject
 private slots:
     void keepsTheOrientationOfASidewaysPage();
     void shrinksThePicturesInPlace();
+    void keepsEverythingTheSourceHolds_data();
+    void keepsEverythingTheSourceHolds();
+    void keepsTheDocumentInformation();
+    void signedDocument_data();
+    void signedDocument();
     void initTestCase();
     void init();
     void cleanup();
@@ -1274,6 +1280,102 @@ void TestGSCompressor::keepsTheOrientationOfASidewaysPage()
     const PdfCheck::Result copy
         = PdfCheck::inspect(outputFolder() + "/" + compressor.fileName(), QString(), PdfCheck::Detail::Everything);
     QVERIFY(!original.features.lostIn(copy.features).contains(DocumentFeatures::Feature::PageRotation));
+}
+
+void TestGSCompressor::keepsEverythingTheSourceHolds_data()
+{
+    QTest::addColumn<qint32>("mode");
+    QTest::newRow("small") << qint32(High);
+    QTest::newRow("medium") << qint32(Medium);
+    QTest::newRow("large") << qint32(Low);
+}
+
+// The interpreter drops tags, fields, layers, custom metadata and named destinations: whatever goes out
+// must hold every feature of the source all the same, and the log says which candidate lost what.
+void TestGSCompressor::keepsEverythingTheSourceHolds()
+{
+    QFETCH(qint32, mode);
+    const QString source = m_work->path() + "/rich.pdf";
+    QVERIFY(RichDocument::write(source));
+    GSCompressor compressor;
+    compressor.setMode(mode);
+    const LogCapture log;
+    QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
+    const PdfCheck::Result original = PdfCheck::inspect(source, QString(), PdfCheck::Detail::Everything);
+    const PdfCheck::Result copy
+        = PdfCheck::inspect(outputFolder() + "/" + compressor.fileName(), QString(), PdfCheck::Detail::Everything);
+    QCOMPARE(DocumentFeatures::describe(original.features.lostIn(copy.features)), QString());
+    QVERIFY(compressor.delivery() != Delivery::Rewritten);
+    if (mode != Low) {
+        QVERIFY(log.contains("Candidate rewritten loses what the source holds: "));
+        QVERIFY(log.contains("form fields"));
+    }
+}
+
+// The interpreter writes a creation date of its own and drops keys it does not know; the repack gives the
+// document's information back, so an ordinary document still goes out as the smaller rewrite.
+void TestGSCompressor::keepsTheDocumentInformation()
+{
+    const QString plain = m_work->path() + "/plain.pdf";
+    const QString source = m_work->path() + "/info.pdf";
+    QVERIFY(TestPdf::writeImageDocument(plain, 1));
+    {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(plain).constData());
+        QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
+        QVERIFY(info.isDictionary());
+        info.replaceKey("/CreationDate", QPDFObjectHandle::newString("D:20190102030405Z"));
+        info.replaceKey("/Department", QPDFObjectHandle::newUnicodeString("Ablage Süd"));
+        QPDFWriter writer(pdf, QFile::encodeName(source).constData());
+        writer.write();
+    }
+    GSCompressor compressor;
+    compressor.setMode(High);
+    QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
+    QCOMPARE(compressor.delivery(), Delivery::RewrittenAndRepacked);
+    QPDF copy;
+    copy.processFile(QFile::encodeName(outputFolder() + "/" + compressor.fileName()).constData());
+    QPDFObjectHandle info = copy.getTrailer().getKey("/Info");
+    QCOMPARE(QString::fromStdString(info.getKey("/CreationDate").getUTF8Value()), QString("D:20190102030405Z"));
+    QCOMPARE(QString::fromStdString(info.getKey("/Department").getUTF8Value()), QString("Ablage Süd"));
+}
+
+void TestGSCompressor::signedDocument_data()
+{
+    QTest::addColumn<bool>("invalidates");
+    QTest::newRow("signature kept") << false;
+    QTest::newRow("signature voided") << true;
+}
+
+// A signed document is left as it is, with nothing written, unless the user chose to void its signature;
+// then its copy keeps the signature field and everything else.
+void TestGSCompressor::signedDocument()
+{
+    QFETCH(bool, invalidates);
+    const QString source = m_work->path() + "/signed.pdf";
+    QVERIFY(RichDocument::writeSigned(source));
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = contentOf(source);
+    GSCompressor compressor;
+    compressor.setMode(Medium);
+    compressor.setInvalidatesSignatures(invalidates);
+    const qint32 result = compressor.compress(source, outputFolder(), QString());
+    QCOMPARE(compressor.signatureFields(), QStringList { RichDocument::signatureFieldName() });
+    QCOMPARE(contentOf(source), before);
+    if (!invalidates) {
+        QCOMPARE(result, qint32(GSCompressor::SignedLeftUnchanged));
+        QCOMPARE(entriesOf(outputFolder()), QStringList());
+        return;
+    }
+    QCOMPARE(result, 0);
+    const PdfCheck::Result original = PdfCheck::inspect(source, QString(), PdfCheck::Detail::Everything);
+    const PdfCheck::Result copy
+        = PdfCheck::inspect(outputFolder() + "/" + compressor.fileName(), QString(), PdfCheck::Detail::Everything);
+    QCOMPARE(DocumentFeatures::describe(original.features.lostIn(copy.features)), QString());
+    QCOMPARE(copy.features.signatures(), QStringList { RichDocument::signatureFieldName() });
 }
 
 // The copy with its pictures shrunk in place keeps the document's own objects, and comes near the size of the

@@ -42,6 +42,7 @@ void CompressFunction::setCompressSetting(const CompressSetting& setting)
 {
     m_compressor->setMode(setting.mode);
     m_compressor->setLevel(setting.level);
+    engine().setInvalidatesSignatures(setting.invalidatesSignatures);
     m_targetSize = setting.mode == FitUnder ? qMax<qint64>(1, setting.targetSize) : 0;
 }
 

@@ -107,10 +107,14 @@ void FileItem::prepareRun()
 }
 
 // Two settings that treat the images alike give the same copy: changing one for the other keeps the result.
-// A size to fit under is alike only with the same size.
+// A size to fit under is alike only with the same size. Whether signatures may be voided matters only to a
+// document that was left as it is for its signature.
 bool FileItem::resultSettingDiffers() const
 {
     const CompressSetting next = nextSetting();
+    if (m_hasResult && m_resultCode == GSCompressor::SignedLeftUnchanged) {
+        return next.invalidatesSignatures != m_runSetting.invalidatesSignatures;
+    }
     const bool nextFits = next.mode == FitUnder;
     if (nextFits || m_runSetting.mode == FitUnder) {
         return nextFits != (m_runSetting.mode == FitUnder) || next.targetSize != m_runSetting.targetSize;
@@ -128,13 +132,15 @@ void FileItem::dismissResultIfSettingChanged()
 
 bool FileItem::deliversCopy(int code) { return code == GSCompressor::Success || code == FitSearch::DoesNotFit; }
 
+bool FileItem::isFailure(int code) { return !deliversCopy(code) && code != GSCompressor::SignedLeftUnchanged; }
+
 void FileItem::fileProcessFinished(int code)
 {
     m_inRun = false;
     // A setting changed while the document was compressed leaves the result on show, but the next
     // Compress takes the document again with the new setting. A copy that missed its size is done
     // too: compressing it again with the same size would only deliver the same copy once more.
-    m_processed = deliversCopy(code) && !resultSettingDiffers();
+    m_processed = !isFailure(code) && !resultSettingDiffers();
     if (code == GSCompressor::Stopped) {
         // Neither done nor failed: the document waits for the next Compress, and its row says why.
         markPending();

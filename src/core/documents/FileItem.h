@@ -49,6 +49,11 @@ public:
     /** Whether a compression that ended with code delivered a copy: a fitting one, or the smallest that missed its
      * size. */
     static bool deliversCopy(int code);
+    /**
+     * Whether a compression that ended with code failed: it delivered nothing, and not because a signed
+     * document is left as it is.
+     */
+    static bool isFailure(int code);
     /** Makes the item eligible for the next Compress again. */
     void resetProcessed() { m_processed = false; }
 

@@ -162,3 +162,5 @@ void PDFFileItem::stopCompression() { engine().stop(); }
 void PDFFileItem::allowCompression() { engine().resetStop(); }
 
 PDFFileItem::Unchanged PDFFileItem::unchangedReason() const { return unchangedReasonOf(engine()); }
+
+QStringList PDFFileItem::signatureFields() const { return engine().signatureFields(); }

@@ -78,6 +78,8 @@ public:
     };
     /** Read after the task has reported, on the user-interface thread. */
     Unchanged unchangedReason() const;
+    /** The signature fields of a document left as it is for its signatures; read like unchangedReason(). */
+    QStringList signatureFields() const;
 
 signals:
     void CompressedInfo(QString name, QString size);

@@ -20,6 +20,10 @@ void RunTally::record(int code, qint64 bytesBefore, qint64 bytesAfter)
     if (code == GSCompressor::Stopped) {
         return; // neither done nor failed: the row is pending again
     }
+    if (code == GSCompressor::SignedLeftUnchanged) {
+        ++m_leftSigned;
+        return;
+    }
     if (!FileItem::deliversCopy(code)) {
         ++m_failed;
         return;
@@ -46,7 +50,7 @@ QString RunTally::summary() const
 {
     QStringList parts;
     const int delivered = m_succeeded + m_notFitting;
-    if (delivered > 0 || (m_failed == 0 && !m_stopped)) {
+    if (delivered > 0 || (m_failed == 0 && m_leftSigned == 0 && !m_stopped)) {
         parts << tr("%n file(s)", nullptr, delivered);
     }
     if (delivered > 0) {
@@ -54,6 +58,9 @@ QString RunTally::summary() const
     }
     if (m_notFitting > 0) {
         parts << tr("%n did not fit", nullptr, m_notFitting);
+    }
+    if (m_leftSigned > 0) {
+        parts << tr("%n signed, left as it is", nullptr, m_leftSigned);
     }
     if (m_failed > 0) {
         parts << tr("%n failed", nullptr, m_failed);

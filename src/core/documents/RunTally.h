@@ -28,6 +28,7 @@ public:
     int failed() const { return m_failed; }
     /** Documents whose smallest copy went out but is larger than the size asked for. */
     int notFitting() const { return m_notFitting; }
+    int leftSigned() const { return m_leftSigned; }
     /** The bytes the delivered copies saved so far. */
     qint64 bytesSaved() const { return m_bytesBefore - m_bytesAfter; }
     bool isStopped() const { return m_stopped; }
@@ -45,6 +46,7 @@ private:
     int m_succeeded = 0;
     int m_failed = 0;
     int m_notFitting = 0;
+    int m_leftSigned = 0; // signed documents left as they are
     int m_locked = 0;
     qint64 m_bytesBefore = 0;
     qint64 m_bytesAfter = 0;

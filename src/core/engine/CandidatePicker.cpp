@@ -62,9 +62,9 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     // A page the interpreter drew blank may be one it could not read: then only a second reader can tell.
     m_inkInDoubt
         = InterpreterReport::reportsProblems(report) || (!rewrite.isEmpty() && BlankPages::firstIn(rewrite) > 0);
-    bool rewriteStays = false;
+    RewriteUse rewriteUse = RewriteUse::None;
     if (!rewrite.isEmpty()) {
-        const qint32 verdict = vetRewrite(rewrite, report, rewriteStays);
+        const qint32 verdict = vetRewrite(rewrite, report, rewriteUse);
         if (verdict != GSCompressor::Success) {
             return refused(verdict);
         }
@@ -72,8 +72,11 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     const StepCosts::Duration cpuAtStart = StepCosts::threadCpuTime();
     m_candidates = { { m_stagedSource, sizeOf(m_stagedSource), Delivery::SourceUnchanged } };
     // Ghostscript writes no encryption: a protected source's rewrite may only go out repacked and protected.
-    if (rewriteStays && !m_source.encrypted) {
+    if (rewriteUse == RewriteUse::AsItIs && !m_source.encrypted) {
         m_candidates << Candidate { rewrite, sizeOf(rewrite), Delivery::Rewritten };
+    } else if (rewriteUse == RewriteUse::RepackedOnly) {
+        qDebug() << LOG_SITE() << "Candidate" << nameOf(Delivery::Rewritten) << sizeOf(rewrite)
+                 << "bytes, weighed only repacked, which gives the document information back";
     }
     // The source and the plain rewrite go out unless something smaller does: a pass is of use only below them.
     if (m_sourcePass != nullptr) {
@@ -83,7 +86,7 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     // rewrite's and learns its size. Its copy still takes its place after the rewrite's, where ties go to the rewrite.
     const bool sourcePassFirst = m_sourcePass == nullptr || m_sourcePass->isFinished();
     Candidate sourceRepacked = sourcePassFirst ? repackedSource() : Candidate();
-    if (rewriteStays && !addRepackedRewrite(rewrite, sizeToBeat(sourceRepacked))) {
+    if (rewriteUse != RewriteUse::None && !addRepackedRewrite(rewrite, sizeToBeat(sourceRepacked))) {
         if (m_tempFolderFull) {
             return refused(GSCompressor::TempFolderFull);
         }
@@ -142,12 +145,12 @@ CandidatePicker::Choice CandidatePicker::pick(const QString& rewrite, const QByt
     return { best.path, best.delivery, GSCompressor::Success, 0, weighed, m_rewriteLostNavigation };
 }
 
-qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& report, bool& keep)
+qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& report, RewriteUse& use)
 {
     PdfCheck::Result copy;
     {
         const StepTimer timer(m_costs, QStringLiteral("rewrite check"));
-        copy = PdfCheck::inspect(rewrite, QString(), PdfCheck::Detail::PagesAndNavigation);
+        copy = PdfCheck::inspect(rewrite, QString(), PdfCheck::Detail::Everything);
     }
     PdfCheck::logRepairs(copy, QStringLiteral("the rewrite of ") + m_inputPath);
     // A rewrite that misses content tells of a source the interpreter could not read whole: nothing goes out.
@@ -159,20 +162,14 @@ qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& rep
         qWarning() << LOG_SITE() << "Incomplete rewrite of" << m_inputPath << "-" << fault;
         return GSCompressor::UnsoundDocument;
     }
-    // The interpreter silently drops links and bookmarks that jump to named destinations; a smaller
-    // file is not worth the document's navigation.
-    keep = copy.linkCount >= m_source.linkCount && copy.outlineCount >= m_source.outlineCount;
-    if (!keep) {
-        qWarning() << LOG_SITE() << "Rewrite loses links or bookmarks of" << m_inputPath << "- delivering the source";
-        m_rewriteLostNavigation = true;
-    }
+    use = useOfRewrite(copy);
     if (isStopped()) {
         qWarning() << LOG_SITE() << "Compression stopped:" << m_inputPath;
         return GSCompressor::Stopped;
     }
     // The interpreter drops an image it cannot decode and says so only in its report: then no page may
     // come out empty. Only a rewrite that may still go out is compared.
-    if (!keep || !m_inkInDoubt || m_inkCheck == nullptr) {
+    if (use == RewriteUse::None || !m_inkInDoubt || m_inkCheck == nullptr) {
         return GSCompressor::Success;
     }
     const InkCheck::Verdict verdict = m_inkCheck->ofRewrite(rewrite, m_inputPath);
@@ -183,8 +180,28 @@ qint32 CandidatePicker::vetRewrite(const QString& rewrite, const QByteArray& rep
     qWarning() << LOG_SITE() << "Rewrite of" << m_inputPath << "loses page" << verdict.page
                << "- trying the other copies";
     m_rewriteLoss = verdict;
-    keep = false;
+    use = RewriteUse::None;
     return GSCompressor::Success;
+}
+
+// The interpreter silently drops links and bookmarks that jump to named destinations, and whatever a
+// document holds beyond its pages: a smaller file is not worth any of it. It also writes its own document
+// information, which the repack gives back, so a rewrite that lost only that may still go out repacked.
+CandidatePicker::RewriteUse CandidatePicker::useOfRewrite(const PdfCheck::Result& copy)
+{
+    if (copy.linkCount < m_source.linkCount || copy.outlineCount < m_source.outlineCount) {
+        qWarning() << LOG_SITE() << "Rewrite loses links or bookmarks of" << m_inputPath << "- delivering the source";
+        m_rewriteLostNavigation = true;
+        return RewriteUse::None;
+    }
+    const QList<DocumentFeatures::Feature> lost = m_source.features.lostIn(copy.features);
+    if (lost.isEmpty()) {
+        return RewriteUse::AsItIs;
+    }
+    qWarning().noquote() << LOG_SITE() << "Candidate" << nameOf(Delivery::Rewritten)
+                         << "loses what the source holds:" << DocumentFeatures::describe(lost);
+    const bool onlyInformation = lost == QList<DocumentFeatures::Feature> { DocumentFeatures::Feature::DocumentInfo };
+    return onlyInformation ? RewriteUse::RepackedOnly : RewriteUse::None;
 }
 
 CandidatePicker::Choice CandidatePicker::refused(qint32 result, qint32 page) const
@@ -208,8 +225,8 @@ qint64 CandidatePicker::sizeToBeat(const Candidate& repackedSource) const
 bool CandidatePicker::addRepackedRewrite(const QString& rewrite, qint64 mustBeBelow)
 {
     const StepCosts::Duration cpuAtStart = StepCosts::threadCpuTime();
-    const PdfRepacker::Document protectedLike
-        = m_source.encrypted ? PdfRepacker::Document { m_stagedSource, m_source.password } : PdfRepacker::Document {};
+    const PdfRepacker::Document original { m_stagedSource, m_source.password };
+    const PdfRepacker::Document protectedLike = m_source.encrypted ? original : PdfRepacker::Document {};
     const QString output = newTempPath();
     PdfRepacker::Limits limits;
     limits.mustBeBelow = mustBeBelow;
@@ -218,10 +235,11 @@ bool CandidatePicker::addRepackedRewrite(const QString& rewrite, qint64 mustBeBe
     // A stop meanwhile delivers nothing: the copy need not be finished.
     const StopSignal* stop = m_stop;
     limits.cancelled = [stop] { return stop != nullptr && stop->isRaised(); };
-    const PdfRepacker::Result result = PdfRepacker::repack({ rewrite, QByteArray() }, output, protectedLike, limits);
+    const PdfRepacker::Result result
+        = PdfRepacker::repack({ rewrite, QByteArray() }, output, protectedLike, limits, original);
     const bool written = result.outcome == PdfRepacker::Outcome::Written;
     const PdfCheck::Result copy
-        = written ? PdfCheck::inspect(output, m_password, PdfCheck::Detail::PagesAndNavigation) : PdfCheck::Result();
+        = written ? PdfCheck::inspect(output, m_password, PdfCheck::Detail::Everything) : PdfCheck::Result();
     const StepCosts::Duration cpu = StepCosts::threadCpuTime() - cpuAtStart;
     m_passesOnThisThread += cpu;
     if (m_costs != nullptr) {
@@ -340,7 +358,7 @@ QString CandidatePicker::newTempPath()
 }
 
 // The repack must pass what the rewrite passed: open like the source, protected like it, with all its
-// pages there and the same size, and all its links and bookmarks.
+// pages there and the same size, all its links and bookmarks, and everything else the source holds.
 bool CandidatePicker::isSound(const PdfCheck::Result& copy, Delivery delivery) const
 {
     QString fault = PdfCheck::unlikeSource(m_source, copy);
@@ -349,6 +367,12 @@ bool CandidatePicker::isSound(const PdfCheck::Result& copy, Delivery delivery) c
     }
     if (fault.isEmpty() && (copy.linkCount < m_source.linkCount || copy.outlineCount < m_source.outlineCount)) {
         fault = QStringLiteral("it lost links or bookmarks");
+    }
+    if (fault.isEmpty()) {
+        const QList<DocumentFeatures::Feature> lost = m_source.features.lostIn(copy.features);
+        if (!lost.isEmpty()) {
+            fault = QStringLiteral("it loses what the source holds: ") + DocumentFeatures::describe(lost);
+        }
     }
     if (!fault.isEmpty()) {
         qWarning().noquote() << LOG_SITE() << "Candidate" << nameOf(delivery) << "is unsound:" << fault;

@@ -25,7 +25,9 @@
  * The checks, in the order a candidate meets them:
  *  - the rewrite is complete: it opens, has the source's pages at their sizes, and the interpreter
  *    reported no page it failed to draw (else nothing goes out: the source is damaged);
- *  - it keeps the source's links and bookmarks (else it drops out);
+ *  - it keeps the source's links and bookmarks, and everything else the source holds beyond its pages:
+ *    form fields, tags, layers, metadata, named destinations, signatures... (else it drops out, or goes
+ *    out only repacked when all it lost is the document information, which the repack gives back);
  *  - it shows something on every page where the source does, to the interpreter and to a second reader,
  *    at the size readers show, when the interpreter reported problems or drew a page blank (else it drops
  *    out; when no other copy keeps that page, nothing goes out and the page is named);
@@ -96,8 +98,17 @@ private:
         bool readCleanly = false; // a repack whose input qpdf read without a complaint
     };
 
-    /** Success when the rewrite may be weighed, with keep saying whether it stays in; else why nothing goes out. */
-    qint32 vetRewrite(const QString& rewrite, const QByteArray& report, bool& keep);
+    /** How the interpreter's rewrite may still go out. */
+    enum class RewriteUse
+    {
+        None, // it lost something its repack cannot give back
+        RepackedOnly, // it lost only the document information, which its repack gives back
+        AsItIs,
+    };
+
+    /** Success when the rewrite may be weighed, with use saying how it stays in; else why nothing goes out. */
+    qint32 vetRewrite(const QString& rewrite, const QByteArray& report, RewriteUse& use);
+    RewriteUse useOfRewrite(const PdfCheck::Result& copy);
     bool addRepackedRewrite(const QString& rewrite, qint64 mustBeBelow);
     /** The sound repacked source, or a candidate without a path when there is none. */
     Candidate repackedSource();

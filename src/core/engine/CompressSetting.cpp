@@ -95,5 +95,6 @@ CompressSetting& CompressSetting::globalSetting()
 // The target belongs to FitUnder only: another mode with a different remembered target compresses alike.
 bool operator==(const CompressSetting& a, const CompressSetting& b)
 {
-    return a.mode == b.mode && a.level == b.level && (a.mode != FitUnder || a.targetSize == b.targetSize);
+    return a.mode == b.mode && a.level == b.level && (a.mode != FitUnder || a.targetSize == b.targetSize)
+        && a.invalidatesSignatures == b.invalidatesSignatures;
 }

@@ -22,6 +22,8 @@ struct CompressSetting
     qint32 mode = High;
     quint16 level = 5;
     qint64 targetSize = defaultTargetSize; // bytes; what FitUnder fits under, kept while other modes are chosen
+    // A signed document is compressed all the same, voiding its signatures; by default it is left as it is.
+    bool invalidatesSignatures = false;
 
     static constexpr qint64 defaultTargetSize = qint64(2) << 20;
     // The dialog's range: a target under 10 KB holds no page worth reading, and 100 GB is more than any PDF.

@@ -60,6 +60,9 @@ qint32 GSCompressor::compress(const QString& inputPath, const QString& outputDir
     } else {
         PdfCheck::Result source;
         result = checkStagedSource(inputPath, password, source);
+        if (result == Success) {
+            result = keepSignatures(inputPath, source);
+        }
         // 4. Candidates, the choice, the delivery.
         if (result == Success) {
             result = compressStaged(arguments, inputPath, password, source, output);
@@ -184,8 +187,25 @@ void GSCompressor::forgetLastCompression()
     m_delivery = Delivery::None;
     m_weighedCopies.clear();
     m_keptSourceForNavigation = false;
+    m_signatureFields.clear();
     m_deliveryFailureReason.clear();
     m_failedPage = 0;
+}
+
+// Any change to a signed document voids its signature, which is worth more to its user than the bytes.
+qint32 GSCompressor::keepSignatures(const QString& inputPath, const PdfCheck::Result& source)
+{
+    m_signatureFields = source.features.signatures();
+    if (m_signatureFields.isEmpty()) {
+        return Success;
+    }
+    if (m_invalidatesSignatures) {
+        qDebug().noquote() << LOG_SITE() << "Compressing a signed document, which voids its signatures:" << inputPath;
+        return Success;
+    }
+    qDebug().noquote() << LOG_SITE() << "Document holds a signature, left as it is:" << inputPath
+                       << "- signature fields" << m_signatureFields.join(QStringLiteral(", "));
+    return SignedLeftUnchanged;
 }
 
 qint32 GSCompressor::resultOf(OutputDelivery::Outcome outcome)
@@ -211,7 +231,7 @@ qint32 GSCompressor::checkStagedSource(const QString& inputPath, const QString& 
     // passwords, so qpdf vouches for the document and the password before it runs.
     {
         const StepTimer timer(&m_stepCosts, QStringLiteral("source check"));
-        source = PdfCheck::inspect(m_tempFiles.last().first, password, PdfCheck::Detail::PagesAndNavigation);
+        source = PdfCheck::inspect(m_tempFiles.last().first, password, PdfCheck::Detail::Everything);
     }
     PdfCheck::logRepairs(source, inputPath);
     switch (source.outcome) {

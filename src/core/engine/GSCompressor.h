@@ -57,6 +57,9 @@ public:
         PageUnreadable = -24, // the interpreter cannot read a page readers show: its copy would be blank (failedPage())
         PageEmptied = -25, // a page that shows something would come out blank in every copy (failedPage())
         PageResized = -26, // a page would come out at another size than readers show it (failedPage())
+        // The document holds a signature that any change would void, and signatures are kept: nothing was
+        // written and the document is as it was (signatureFields() names them). Not a failure.
+        SignedLeftUnchanged = -27,
     };
 
     /** How long the interpreter may run: a fixed part plus a part per page of the source. */
@@ -122,6 +125,14 @@ public:
     Delivery delivery() const { return m_delivery; }
     /** The copies the last compression weighed, the chosen one among them; empty when it chose none. */
     const QList<WeighedCopy>& weighedCopies() const { return m_weighedCopies; }
+    /**
+     * Whether a signed document is compressed all the same, voiding its signatures (the copy keeps the signature
+     * fields and everything else); by default it is left as it is with SignedLeftUnchanged.
+     */
+    void setInvalidatesSignatures(bool invalidates) { m_invalidatesSignatures = invalidates; }
+    bool invalidatesSignatures() const { return m_invalidatesSignatures; }
+    /** The names of the source's signature fields that hold a signature, as the last compression found them. */
+    const QStringList& signatureFields() const { return m_signatureFields; }
     /** Whether the rewrite was refused for dropping links or bookmarks, so the source went out instead. */
     bool keptSourceForNavigation() const { return m_keptSourceForNavigation; }
     /** The processor time each step of the last compression took. */
@@ -165,6 +176,8 @@ private:
     static qint32 blameFullTempFolder(qint32 result, const QString& inputPath);
     static qint32 resultOf(OutputDelivery::Outcome outcome);
     qint32 checkStagedSource(const QString& inputPath, const QString& password, PdfCheck::Result& source);
+    /** SignedLeftUnchanged, logged, when the source holds a signature that is to be kept; else Success. */
+    qint32 keepSignatures(const QString& inputPath, const PdfCheck::Result& source);
 
     QList<QPair<QString, QString>> m_tempFiles;
     std::unique_ptr<RunFolder> m_runFolder; // the staged files and the interpreter's scratch files live here
@@ -177,6 +190,8 @@ private:
     Delivery m_delivery = Delivery::None;
     QList<WeighedCopy> m_weighedCopies;
     bool m_keptSourceForNavigation = false;
+    bool m_invalidatesSignatures = false;
+    QStringList m_signatureFields;
     StepCosts m_stepCosts; // where the last compression spent processor time, step by step
     Placement m_placement = Placement::FreeName;
     QString m_target;

@@ -16,7 +16,7 @@ namespace {
         QT_TRANSLATE_NOOP("ResultTable", "Ghostscript could not process it"),
         QT_TRANSLATE_NOOP("ResultTable", "The PDF interpreter could not process this document."), Detail::None };
 
-    const std::array<ResultTable::Row, 32> rows = { {
+    const std::array<ResultTable::Row, 33> rows = { {
         interpreterError,
         { GSCompressor::ProtectionFailed, "protection-failed",
             QT_TRANSLATE_NOOP("ResultTable", "its copy could not be protected like it"),
@@ -83,6 +83,10 @@ namespace {
             QT_TRANSLATE_NOOP("ResultTable", "it changed while it was compressed, so it was left as it is"),
             QT_TRANSLATE_NOOP("ResultTable",
                 "The document changed while it was compressed, so it was left as it is; the copy is beside it."),
+            Detail::None },
+        { GSCompressor::SignedLeftUnchanged, "signed",
+            QT_TRANSLATE_NOOP("ResultTable", "it holds a signature that any change would void, so it was left as it is"),
+            QT_TRANSLATE_NOOP("ResultTable", "Left as it is: it holds a signature that any change would void."),
             Detail::None },
         { FitSearch::DoesNotFit, "does-not-fit",
             QT_TRANSLATE_NOOP("ResultTable", "even its smallest copy is larger than the size asked for"),

@@ -90,6 +90,7 @@ void CompressSettingWidget::loadSetting()
     m_ui->spinBox_targetSize->setBytes(setting.targetSize);
     m_ui->spinBox_targetSize->setEnabled(mode == FitUnder);
     m_ui->checkBoxApplyToAll->setChecked(CompressSetting::applyToAll());
+    m_ui->checkBoxInvalidateSignatures->setChecked(setting.invalidatesSignatures);
     if (mode == Custom) {
         setCustomEnabled(true);
     }
@@ -134,6 +135,8 @@ void CompressSettingWidget::acceptSetting()
     // A size typed but not yet confirmed with Enter counts as chosen.
     m_ui->spinBox_targetSize->interpretText();
     m_setting.targetSize = m_ui->spinBox_targetSize->bytes();
+    // Not stored: voiding a signature is chosen for the documents at hand, never by a default left from before.
+    m_setting.invalidatesSignatures = m_ui->checkBoxInvalidateSignatures->isChecked();
 
     // Accepting with the box cleared switches the global setting off for every row.
     const bool applyToAll = m_ui->checkBoxApplyToAll->isChecked();

@@ -224,6 +224,10 @@ void FileItemWidget::showResultMark()
             + QLatin1Char('\n') + tr("Show the compressed file in its folder"));
         return;
     }
+    if (code == GSCompressor::SignedLeftUnchanged) {
+        mark->setToolTip(literalToolTip(leftSignedText()));
+        return;
+    }
     if (code != GSCompressor::Success) {
         mark->setToolTip(failureReason(code, m_item->resultPage()));
         return;
@@ -313,7 +317,7 @@ void FileItemWidget::showRunState()
         showResultMark();
         // A copy that does not fit went out all the same: the mark offers it, in a look of its own.
         mark->setEnabled(!m_item->isCopyDiscarded() && FileItem::deliversCopy(m_item->resultCode()));
-        showOutcome(m_item->resultCode() == FitSearch::DoesNotFit ? "notFitting" : "");
+        showOutcome(outcomeLook(m_item->resultCode()));
     }
     mark->setVisible(m_item->hasResult() && !m_item->isCompressing());
     mark->setAccessibleName(mark->isEnabled() ? tr("Show the compressed file in its folder") : reasonText());
@@ -355,6 +359,9 @@ QString FileItemWidget::reasonText() const
     }
     if (m_item->resultCode() == FitSearch::DoesNotFit) {
         return notFittingText();
+    }
+    if (m_item->resultCode() == GSCompressor::SignedLeftUnchanged) {
+        return leftSignedText();
     }
     if (m_item->resultCode() != GSCompressor::Success) {
         return failureReason(m_item->resultCode(), m_item->resultPage());
@@ -402,6 +409,30 @@ QString FileItemWidget::notFittingText() const
     return tr("did not fit: smallest copy %1 delivered").arg(size);
 }
 
+QString FileItemWidget::leftSignedText() const
+{
+    auto* pdf = qobject_cast<PDFFileItem*>(m_item);
+    const QStringList fields = pdf != nullptr ? pdf->signatureFields() : QStringList();
+    if (fields.isEmpty()) {
+        return failureReason(GSCompressor::SignedLeftUnchanged);
+    }
+    QStringList quoted;
+    for (const QString& field : fields) {
+        quoted << tr("“%1”").arg(field);
+    }
+    return tr("Left as it is: any change would void its signature %1. Its settings can compress it all the same.")
+        .arg(QLocale().createSeparatedList(quoted));
+}
+
+// The mark's look for a result that is neither a plain success nor a failure.
+const char* FileItemWidget::outcomeLook(int code)
+{
+    if (code == FitSearch::DoesNotFit) {
+        return "notFitting";
+    }
+    return code == GSCompressor::SignedLeftUnchanged ? "leftSigned" : "";
+}
+
 // The status line shares the column of the new name and is cut to it; a reason gets the width of both
 // columns and wraps, so it is read whole on the row itself.
 void FileItemWidget::showStatusLine()
@@ -411,7 +442,7 @@ void FileItemWidget::showStatusLine()
     if (reasonLabel->text() != reason) {
         reasonLabel->setText(reason);
         // A failure reads as one; the other reasons are notes about a copy that went out.
-        const bool failed = m_item->hasResult() && !FileItem::deliversCopy(m_item->resultCode());
+        const bool failed = m_item->hasResult() && FileItem::isFailure(m_item->resultCode());
         reasonLabel->setStyleSheet(failed ? QStringLiteral("color: #A4262C; font-size: 11px;")
                                           : QStringLiteral("color: #4A5A6A; font-size: 11px;"));
     }

@@ -83,6 +83,8 @@ private:
     QString reasonText() const;
     /** What a row whose copy does not fit under its size says, with the size of the copy delivered. */
     QString notFittingText() const;
+    QString leftSignedText() const;
+    static const char* outcomeLook(int code);
     void showStatusLine();
     /** Gives the result mark the look of an outcome that is neither success nor failure; "" for those two. */
     void showOutcome(const char* outcome);

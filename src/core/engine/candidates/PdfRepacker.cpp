@@ -74,6 +74,37 @@ namespace {
         }
     }
 
+    /** A value that stands alone: copying it into another document pulls in no object of the source. */
+    bool isPlainValue(QPDFObjectHandle value)
+    {
+        return value.isString() || value.isName() || value.isNumber() || value.isBool();
+    }
+
+    /**
+     * Gives pdf the information entries of another document. The interpreter writes its own creation date and
+     * drops the keys it does not know; the user's title, dates and keys are theirs and go out as they were. An
+     * entry that is not a plain value is left out, and the keeping check then refuses the copy.
+     */
+    void carryInformation(QPDF& pdf, QPDF& original)
+    {
+        QPDFObjectHandle from = original.getTrailer().getKey("/Info");
+        if (!from.isDictionary()) {
+            return;
+        }
+        QPDFObjectHandle trailer = pdf.getTrailer();
+        QPDFObjectHandle to = trailer.getKey("/Info");
+        if (!to.isDictionary()) {
+            to = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            trailer.replaceKey("/Info", to);
+        }
+        for (const std::string& key : from.getKeys()) {
+            QPDFObjectHandle value = from.getKey(key);
+            if (isPlainValue(value)) {
+                to.replaceKey(key, value.shallowCopy());
+            }
+        }
+    }
+
     /** Thrown from the writer's progress report to end a repack that is no longer wanted. */
     struct RepackCancelled final : std::exception
     {
@@ -347,8 +378,8 @@ PdfRepacker::Result PdfRepacker::repack(const Document& input, const QString& ou
     return repack(input, output, protectedLike, Limits());
 }
 
-PdfRepacker::Result PdfRepacker::repack(
-    const Document& input, const QString& output, const Document& protectedLike, const Limits& limits)
+PdfRepacker::Result PdfRepacker::repack(const Document& input, const QString& output, const Document& protectedLike,
+    const Limits& limits, const Document& informationOf)
 {
     useStrongestFlate();
     const bool ownProtection = protectedLike.path.isEmpty();
@@ -370,6 +401,11 @@ PdfRepacker::Result PdfRepacker::repack(
         }
         QPDF& protecting = ownProtection ? *pdf : *protector;
         expected = protectionOf(protecting);
+        if (!informationOf.path.isEmpty()) {
+            const std::unique_ptr<QPDF> original = open(informationOf.path, informationOf.password);
+            carryInformation(*pdf, *original);
+            original->closeInputSource();
+        }
         write(*pdf, output, protecting, limits.cancelled);
         readCleanly = !pdf->anyWarnings();
         pdf->closeInputSource();

@@ -66,9 +66,13 @@ public:
      * protectedLike.path means the input's own protection. Nothing is left at output unless Written.
      */
     static Result repack(const Document& input, const QString& output, const Document& protectedLike = {});
-    /** The same within limits: nothing written when it cannot win, nothing left when it is cancelled. */
-    static Result repack(
-        const Document& input, const QString& output, const Document& protectedLike, const Limits& limits);
+    /**
+     * The same within limits: nothing written when it cannot win, nothing left when it is cancelled. When
+     * informationOf names a document (the source a rewrite was made of), the output carries that document's
+     * information entries (title, author, dates, its own keys) in place of the ones the input's writer left.
+     */
+    static Result repack(const Document& input, const QString& output, const Document& protectedLike,
+        const Limits& limits, const Document& informationOf = {});
 
     /**
      * The fewest bytes a repack of the document can take: the streams it reaches that are held in an

@@ -94,7 +94,7 @@ void SourcePass::run()
         // Checking a copy that cannot win would be time lost.
         m_result.repack = { PdfRepacker::Outcome::CannotWin, 0, QString() };
     } else if (outcome == PdfRepacker::Outcome::Written) {
-        m_result.check = PdfCheck::inspect(m_result.path, m_password, PdfCheck::Detail::PagesAndNavigation);
+        m_result.check = PdfCheck::inspect(m_result.path, m_password, PdfCheck::Detail::Everything);
     }
     if (outcome != PdfRepacker::Outcome::Written) {
         QFile::remove(m_result.path);
