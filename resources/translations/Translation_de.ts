@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>Messen, wie ähnlich jede Seite jeder gelieferten Kopie ihrer Quelle sieht (SSIM); -v listet jede Seite auf.</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>Auch signierte Dokumente komprimieren, was ihre Signaturen ungültig macht (die Kopie behält die Signaturfelder). Ohne diese Option bleibt ein signiertes Dokument, wie es ist, und zählt als übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -519,6 +523,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>At least %1</source>
         <translation>Mindestens %1</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>Auch Signiertes komprimieren (Signatur wird ungültig)</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -640,6 +648,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>die Quelle mit verkleinerten Bildern, von qpdf neu gepackt</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>signiert: unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -757,6 +769,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Copy discarded</source>
         <translation>Kopie verworfen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>Unverändert gelassen: Jede Änderung würde seine Signatur %1 ungültig machen. In seinen Einstellungen lässt es sich trotzdem komprimieren.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +921,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>its copy is kept as %1</source>
         <translation>seine Kopie liegt als %1 daneben</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1: unverändert gelassen: Jede Änderung würde seine Signatur %2 ungültig machen (--invalidate-signatures komprimiert es)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1521,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>Seite %1 hätte in der Kopie eine andere Größe, als Leseprogramme sie zeigen; ihr Seitenrahmen ist womöglich kein Rechteck.</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>es enthält eine Signatur, die jede Änderung ungültig machen würde, daher wurde es unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>Unverändert gelassen: Es enthält eine Signatur, die jede Änderung ungültig machen würde.</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1546,6 +1578,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>
             <numerusform>%n passte nicht</numerusform>
             <numerusform>%n passten nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n signiert, unverändert gelassen</numerusform>
+            <numerusform>%n signiert, unverändert gelassen</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -515,6 +519,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>At least %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -636,6 +644,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -752,6 +764,14 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Copy discarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -896,6 +916,10 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>its copy is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1493,6 +1517,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1542,6 +1574,13 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>
             <numerusform>%n did not fit</numerusform>
             <numerusform>%n did not fit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n signed, left as it is</numerusform>
+            <numerusform>%n signed, left as they are</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>Medir cuánto se parece cada página de cada copia entregada a su origen (SSIM); -v lista cada página.</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>Comprimir también los documentos firmados, lo que anula sus firmas (la copia conserva los campos de firma). Sin esta opción, un documento firmado se deja tal cual y cuenta como omitido.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -519,6 +523,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>At least %1</source>
         <translation>Al menos %1</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>Comprimir también documentos firmados (anula sus firmas)</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -640,6 +648,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>el origen con sus imágenes reducidas, reempaquetado por qpdf</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>firmado: se deja tal cual</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -757,6 +769,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Copy discarded</source>
         <translation>Copia descartada</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>Se deja tal cual: cualquier cambio anularía su firma %1. Su configuración permite comprimirlo de todos modos.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +921,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>its copy is kept as %1</source>
         <translation>su copia se guarda como %1</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1: se deja tal cual: cualquier cambio anularía su firma %2 (--invalidate-signatures lo comprime)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1521,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>La página %1 tendría otro tamaño que el que muestran los lectores; puede que su marco de página no sea un rectángulo.</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>contiene una firma que cualquier cambio anularía, por lo que se dejó tal cual</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>Se deja tal cual: contiene una firma que cualquier cambio anularía.</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1546,6 +1578,13 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>
             <numerusform>%n no cupo</numerusform>
             <numerusform>%n no cupieron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n firmado, se deja tal cual</numerusform>
+            <numerusform>%n firmados, se dejan tal cual</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>Mesurer à quel point chaque page de chaque copie livrée ressemble à sa source (SSIM) ; -v liste chaque page.</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>Compresser aussi les documents signés, ce qui invalide leurs signatures (la copie garde les champs de signature). Sans cette option, un document signé est laissé tel quel et compte comme ignoré.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -519,6 +523,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>At least %1</source>
         <translation>Au moins %1</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>Compresser aussi les signés (invalide les signatures)</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -640,6 +648,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>la source avec ses images réduites, réempaquetée par qpdf</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>signé : laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -757,6 +769,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Copy discarded</source>
         <translation>Copie supprimée</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>Laissé tel quel : toute modification invaliderait sa signature %1. Ses réglages permettent de le compresser malgré tout.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +921,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>its copy is kept as %1</source>
         <translation>sa copie est gardée sous %1</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1 : laissé tel quel : toute modification invaliderait sa signature %2 (--invalidate-signatures le compresse)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1521,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>La page %1 aurait une autre taille que celle que montrent les lecteurs ; son cadre de page n’est peut-être pas un rectangle.</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>il contient une signature que toute modification invaliderait, il a donc été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>Laissé tel quel : il contient une signature que toute modification invaliderait.</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1546,6 +1578,13 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>
             <numerusform>%n ne tient pas</numerusform>
             <numerusform>%n ne tiennent pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n signé, laissé tel quel</numerusform>
+            <numerusform>%n signés, laissés tels quels</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>Misura quanto ogni pagina di ogni copia consegnata somiglia alla sua origine (SSIM); -v elenca ogni pagina.</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>Comprimi anche i documenti firmati, il che invalida le loro firme (la copia conserva i campi firma). Senza questa opzione un documento firmato resta com&apos;è e conta come saltato.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -519,6 +523,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>At least %1</source>
         <translation>Almeno %1</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>Comprimi anche i documenti firmati (invalida le firme)</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -640,6 +648,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>l&apos;origine con le immagini ridotte, reimpacchettata da qpdf</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>firmato: lasciato com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -757,6 +769,14 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Copy discarded</source>
         <translation>Copia scartata</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>Lasciato com&apos;è: qualsiasi modifica invaliderebbe la sua firma %1. Le sue impostazioni permettono comunque di comprimerlo.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +921,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>its copy is kept as %1</source>
         <translation>la sua copia è conservata come %1</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1: lasciato com&apos;è: qualsiasi modifica invaliderebbe la sua firma %2 (--invalidate-signatures lo comprime)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1521,14 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>La pagina %1 avrebbe una dimensione diversa da quella mostrata dai lettori; il suo riquadro di pagina potrebbe non essere un rettangolo.</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>contiene una firma che qualsiasi modifica invaliderebbe, quindi è stato lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>Lasciato com&apos;è: contiene una firma che qualsiasi modifica invaliderebbe.</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1546,6 +1578,13 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>
             <numerusform>%n non rientra</numerusform>
             <numerusform>%n non rientrano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n firmato, lasciato com&apos;è</numerusform>
+            <numerusform>%n firmati, lasciati come sono</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>配布した各コピーの各ページが元の文書にどれだけ似ているかを測ります (SSIM)。-v で全ページを表示します。</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>署名付き文書も圧縮します。署名は無効になります（コピーは署名フィールドを保持します）。指定しない場合、署名付き文書はそのまま残され、スキップとして数えられます。</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -518,6 +522,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>At least %1</source>
         <translation>%1 以上</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>署名付き文書も圧縮する（署名は無効になります）</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -639,6 +647,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>画像を縮小した元の文書を qpdf で再パック</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>署名付き: そのまま残しました</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -755,6 +767,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Copy discarded</source>
         <translation>コピーは破棄されました</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>そのまま残しました: 変更するとその署名 %1 が無効になります。設定で、それでも圧縮することを選べます。</translation>
     </message>
 </context>
 <context>
@@ -894,6 +914,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>its copy is kept as %1</source>
         <translation>コピーは %1 として保存されています</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1: そのまま残しました: 変更すると署名 %2 が無効になります（--invalidate-signatures で圧縮します）</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1501,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>%1 ページ目がビューアーの表示とは異なるサイズになります。ページの枠が長方形でない可能性があります。</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>変更すると無効になる署名を含むため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>そのまま残しました: 変更すると無効になる署名を含んでいます。</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1522,6 +1554,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%n did not fit</source>
         <translation>
             <numerusform>%n 件は収まらず</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n 件は署名付きのためそのまま</numerusform>
         </translation>
     </message>
 </context>

@@ -342,6 +342,10 @@
         <source>Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page.</source>
         <translation>Medir quanto cada página de cada cópia entregue se parece com a origem (SSIM); -v lista cada página.</translation>
     </message>
+    <message>
+        <source>Compress signed documents too, which voids their signatures (the copy keeps the signature fields). Without it a signed document is left as it is and counts as skipped.</source>
+        <translation>Comprimir também documentos assinados, o que invalida as suas assinaturas (a cópia mantém os campos de assinatura). Sem esta opção, um documento assinado fica como está e conta como ignorado.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRun</name>
@@ -519,6 +523,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>At least %1</source>
         <translation>Mínimo %1</translation>
     </message>
+    <message>
+        <source>Compress signed documents too (voids their signatures)</source>
+        <translation>Comprimir também assinados (invalida as assinaturas)</translation>
+    </message>
 </context>
 <context>
     <name>CustomWindowFrame</name>
@@ -640,6 +648,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>the source with its pictures shrunk, repacked by qpdf</source>
         <translation>a origem com as imagens reduzidas, reempacotada pelo qpdf</translation>
     </message>
+    <message>
+        <source>signed: left as it is</source>
+        <translation>assinado: deixado como está</translation>
+    </message>
 </context>
 <context>
     <name>EnterPassword</name>
@@ -757,6 +769,14 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>Copy discarded</source>
         <translation>Cópia descartada</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Left as it is: any change would void its signature %1. Its settings can compress it all the same.</source>
+        <translation>Deixado como está: qualquer alteração invalidaria a sua assinatura %1. As suas definições permitem comprimi-lo mesmo assim.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +921,10 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>its copy is kept as %1</source>
         <translation>a sua cópia é guardada como %1</translation>
+    </message>
+    <message>
+        <source>%1: left as it is: its signature %2 would be voided by any change (--invalidate-signatures compresses it)</source>
+        <translation>%1: deixado como está: qualquer alteração invalidaria a sua assinatura %2 (--invalidate-signatures comprime-o)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1521,14 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>Page %1 would come out at another size than readers show it; its page box may not be a rectangle.</source>
         <translation>A página %1 ficaria com um tamanho diferente do que os leitores mostram; a sua caixa de página pode não ser um retângulo.</translation>
     </message>
+    <message>
+        <source>it holds a signature that any change would void, so it was left as it is</source>
+        <translation>contém uma assinatura que qualquer alteração invalidaria, por isso foi deixado como está</translation>
+    </message>
+    <message>
+        <source>Left as it is: it holds a signature that any change would void.</source>
+        <translation>Deixado como está: contém uma assinatura que qualquer alteração invalidaria.</translation>
+    </message>
 </context>
 <context>
     <name>RunTally</name>
@@ -1546,6 +1578,13 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>
             <numerusform>%n não coube</numerusform>
             <numerusform>%n não couberam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signed, left as it is</source>
+        <translation>
+            <numerusform>%n assinado, deixado como está</numerusform>
+            <numerusform>%n assinados, deixados como estão</numerusform>
         </translation>
     </message>
 </context>

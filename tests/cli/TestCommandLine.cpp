@@ -2,12 +2,14 @@
 #include "foundation/ProductConstants.h"
 #include "foundation/StagingCleanup.h"
 #include "support/ByteSafeTemporaryDir.h"
+#include "support/RichDocument.h"
 #include "support/SmallVolume.h"
 #include "support/TestMain.h"
 #include "support/TestPdf.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -174,6 +176,8 @@ private slots:
     void helpFitsEightyColumns_data();
     void helpFitsEightyColumns();
     void completionKnowsEveryOption();
+    void signedDocumentIsLeftAsItIs_data();
+    void signedDocumentIsLeftAsItIs();
 
 private:
     QString document(const QString& name) const { return m_documents.filePath(name); }
@@ -1295,6 +1299,40 @@ void TestCommandLine::completionKnowsEveryOption()
     for (const QString& name : qAsConst(helpOptions)) {
         QVERIFY2(zshText.contains(QRegularExpression(QRegularExpression::escape(name) + "[^a-z-]")), qPrintable(name));
     }
+}
+
+void TestCommandLine::signedDocumentIsLeftAsItIs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("signature kept") << QStringList() << false;
+    QTest::newRow("signature voided") << QStringList { "--invalidate-signatures" } << true;
+}
+
+// Any change voids a signature: the document is left as it is, which is no failure, unless asked otherwise.
+void TestCommandLine::signedDocumentIsLeftAsItIs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, compressed);
+    QTemporaryDir work;
+    const QString source = work.filePath("contract.pdf");
+    QVERIFY(RichDocument::writeSigned(source));
+    const QString field = RichDocument::signatureFieldName();
+
+    const CommandResult text
+        = runCommand(arguments + QStringList { "-p", "small", "-o", work.filePath("out"), source });
+    QVERIFY2(text.status == 0, qPrintable(text.errors));
+    QCOMPARE(text.lines.first().contains("left as it is: its signature \"" + field + "\""), !compressed);
+    QCOMPARE(QDir(work.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), compressed ? 1 : 0);
+
+    const CommandResult json
+        = runCommand(arguments + QStringList { "--json", "-p", "small", "-o", work.filePath("json"), source });
+    QCOMPARE(json.status, 0);
+    const QJsonObject outcome = QJsonDocument::fromJson(json.lines.first().toUtf8()).object();
+    QCOMPARE(outcome.value("status").toString(), compressed ? QString("delivered") : QString("skipped"));
+    QCOMPARE(outcome.value("reason").toString(), compressed ? QString() : QString("signed"));
+    QCOMPARE(
+        outcome.value("signatures").toArray().toVariantList(), compressed ? QVariantList() : QVariantList { field });
 }
 
 int main(int argc, char* argv[]) { return runTestWithPrivateHome<QGuiApplication, TestCommandLine>(argc, argv); }

@@ -126,6 +126,8 @@ void TestFileItem::taskResultDecidesProcessed_data()
     // The smallest copy went out though it missed its size: the same size would only deliver it again.
     QTest::newRow("copy over its size") << QList<int> { int(FitSearch::DoesNotFit) } << true;
     QTest::newRow("stopped") << QList<int> { int(GSCompressor::Stopped) } << false;
+    // Left as it is for its signature: the same setting would only leave it again.
+    QTest::newRow("signed") << QList<int> { int(GSCompressor::SignedLeftUnchanged) } << true;
 }
 
 void TestFileItem::taskResultDecidesProcessed()

@@ -123,6 +123,10 @@ void TestRunController::summarisesWhatTheRunDid_data()
                                        << "2 files · 3.9 KiB → 2.92 KiB · 25 % smaller · 1 did not fit";
     QTest::newRow("only over its size") << QList<int> { overSize, failed } << 0 << false
                                         << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · 1 did not fit · 1 failed";
+    const int signedLeft = GSCompressor::SignedLeftUnchanged;
+    QTest::newRow("one signed") << QList<int> { done, signedLeft } << 0 << false
+                                << "1 file · 1.95 KiB → 1.46 KiB · 25 % smaller · 1 signed, left as it is";
+    QTest::newRow("only signed") << QList<int> { signedLeft } << 0 << false << "1 signed, left as it is";
     QTest::newRow("stopped after a failure")
         << QList<int> { failed, stopped } << 2 << true << "1 failed · 2 locked, not compressed · stopped";
 }

@@ -159,7 +159,8 @@ void TestCompressSettingWidget::formAsSpecified()
 {
     const auto dialog = makeDialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("CompressSettingWidget"));
-    QCOMPARE(dialog->size(), QSize(390, 316));
+    // The form's height holds the choice to void signatures below the levels.
+    QCOMPARE(dialog->size(), QSize(390, 346));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Compress Setting"));
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
@@ -175,9 +176,9 @@ void TestCompressSettingWidget::formAsSpecified()
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(widget->property("text").toString(), entry.section('=', 1));
     }
-    QCOMPARE(dialog->findChild<QWidget*>("btn_ok")->geometry(), QRect(300, 276, 75, 23));
-    QCOMPARE(dialog->findChild<QWidget*>("btn_cancel")->geometry(), QRect(210, 276, 75, 23));
-    QCOMPARE(dialog->findChild<QWidget*>("checkBoxApplyToAll")->geometry(), QRect(22, 276, 171, 21));
+    QCOMPARE(dialog->findChild<QWidget*>("btn_ok")->geometry(), QRect(300, 306, 75, 23));
+    QCOMPARE(dialog->findChild<QWidget*>("btn_cancel")->geometry(), QRect(210, 306, 75, 23));
+    QCOMPARE(dialog->findChild<QWidget*>("checkBoxApplyToAll")->geometry(), QRect(22, 306, 171, 21));
 
     auto* slider = dialog->findChild<QSlider*>("customSlider");
     QCOMPARE(slider->minimum(), 1);

@@ -5,6 +5,7 @@
 #include "engine/CompressSetting.h"
 #include "engine/FitSearch.h"
 #include "foundation/SettingsStore.h"
+#include "support/RichDocument.h"
 #include "support/TestHome.h"
 #include "support/TestPdf.h"
 #include "support/UrlRecorder.h"
@@ -49,6 +50,7 @@ private slots:
     void settingsDuringARunKeepTheRunsResults();
     void applyToAllResetsDoneRows();
     void fitUnderShowsTheSizeAndWhenItIsMissed();
+    void signedDocumentIsLeftUntilItsSettingsSayOtherwise();
     void unlockedDocumentIsCompressed();
     void unlockDuringARunKeepsCompressDisabled();
 
@@ -69,6 +71,7 @@ void TestCompressionRun::initTestCase()
     QVERIFY(TestPdf::writeImageDocument(m_documents.filePath("photos.pdf"), 3));
     QVERIFY(TestPdf::writeImageDocument(m_documents.filePath("scan.pdf"), 1));
     QVERIFY(TestPdf::writeTinyDocument(m_documents.filePath("tiny.pdf")));
+    QVERIFY(RichDocument::writeSigned(m_documents.filePath("contract.pdf")));
     QVERIFY(TestPdf::writeEncryptedCopy(
         m_documents.filePath("scan.pdf"), m_documents.filePath("locked.pdf"), "secret", "owner"));
 }
@@ -384,6 +387,35 @@ void TestCompressionRun::applyToAllResetsDoneRows()
     }
     QVERIFY(CompressSetting::applyToAll());
     QVERIFY(widget<QLabel>("label_runStatus")->isHidden());
+}
+
+// A signed row is left as it is, in a mark of its own that names the signature, counted apart and done; once
+// its settings allow voiding signatures, the next Compress compresses it.
+void TestCompressionRun::signedDocumentIsLeftUntilItsSettingsSayOtherwise()
+{
+    QVERIFY(addDocuments(m_documents.path(), { "contract.pdf" }));
+    chooseOutputFolder(m_output->path());
+    compressAndWait();
+    QCOMPARE(row(0)->item()->resultCode(), int(GSCompressor::SignedLeftUnchanged));
+    QVERIFY(!row(0)->item()->isUnprocessed());
+    const QString reason = rowChild<QLabel>(0, "label_reason")->text();
+    QVERIFY2(
+        reason.startsWith("Left as it is") && reason.contains(RichDocument::signatureFieldName()), qPrintable(reason));
+    QCOMPARE(rowChild<QPushButton>(0, "btn_convert_finished")->property("outcome").toString(), QString("leftSigned"));
+    QCOMPARE(widget<QLabel>("label_runStatus")->text(), QString("1 signed, left as it is"));
+    QCOMPARE(filesIn(m_output->path()), QStringList());
+
+    ModalDialogs::setExecAnswer([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>("checkBoxInvalidateSignatures")->setChecked(true);
+        click(dialog->findChild<QPushButton*>("btn_ok"));
+        return dialog->result();
+    });
+    click(rowChild<QPushButton>(0, "btn_compressSetting"));
+    ModalDialogs::setExecAnswer(nullptr);
+    QVERIFY(row(0)->item()->isUnprocessed());
+    compressAndWait();
+    QCOMPARE(row(0)->item()->resultCode(), int(GSCompressor::Success));
+    QCOMPARE(filesIn(m_output->path()), QStringList { "contract.pdf" });
 }
 
 // Rows say the size they fit under. One that cannot get there says so in a mark of its own, neither

@@ -34,7 +34,7 @@ _kompresto()
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '-o --output -i --in-place -f --force --skip-existing --overwrite
-            -p --preset -l --level --target-size --best-effort -r --recursive --files-from -0 --null
+            -p --preset -l --level --target-size --best-effort --invalidate-signatures -r --recursive --files-from -0 --null
             -j --jobs --password-file --json --verify -q --quiet -v --verbose -h --help --version' -- "$cur")
         return
     fi
