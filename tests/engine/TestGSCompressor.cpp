@@ -1312,8 +1312,8 @@ void TestGSCompressor::keepsEverythingTheSourceHolds()
     }
 }
 
-// The interpreter writes a creation date of its own and drops keys it does not know; the repack gives the
-// document's information back, so an ordinary document still goes out as the smaller rewrite.
+// The interpreter writes a creation date of its own and drops keys it does not know: whatever goes out holds
+// the document's information as it was, the rewrite only after its repack has given it back.
 void TestGSCompressor::keepsTheDocumentInformation()
 {
     const QString plain = m_work->path() + "/plain.pdf";
@@ -1332,7 +1332,7 @@ void TestGSCompressor::keepsTheDocumentInformation()
     GSCompressor compressor;
     compressor.setMode(High);
     QCOMPARE(compressor.compress(source, outputFolder(), QString()), 0);
-    QCOMPARE(compressor.delivery(), Delivery::RewrittenAndRepacked);
+    QVERIFY(compressor.delivery() != Delivery::Rewritten && compressor.delivery() != Delivery::SourceUnchanged);
     QPDF copy;
     copy.processFile(QFile::encodeName(outputFolder() + "/" + compressor.fileName()).constData());
     QPDFObjectHandle info = copy.getTrailer().getKey("/Info");

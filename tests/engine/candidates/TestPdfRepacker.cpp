@@ -346,6 +346,7 @@ private slots:
     void skipsWhatCannotWin_data();
     void skipsWhatCannotWin();
     void cancelledRepackLeavesNothing();
+    void carriesTheInformationOfTheOriginal();
 
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
@@ -616,6 +617,17 @@ void TestPdfRepacker::cancelledRepackLeavesNothing()
     QCOMPARE(result.outcome, PdfRepacker::Outcome::Cancelled);
     QCOMPARE(asked, 4);
     QVERIFY(!QFileInfo::exists(path("cancelled.pdf")));
+}
+
+// A rewrite's repack takes the information entries of the document it was made of, in place of its writer's.
+void TestPdfRepacker::carriesTheInformationOfTheOriginal()
+{
+    QVERIFY(substanceOf(path("linked.pdf")).title != QByteArray("Annual report"));
+    const PdfRepacker::Result result = PdfRepacker::repack({ path("linked.pdf"), {} }, path("informed.pdf"), {},
+        PdfRepacker::Limits(), { path("source.pdf"), {} });
+    QCOMPARE(result.outcome, PdfRepacker::Outcome::Written);
+    QCOMPARE(substanceOf(path("informed.pdf")).title, QByteArray("Annual report"));
+    QCOMPARE(substanceOf(path("informed.pdf")).pageContents, substanceOf(path("linked.pdf")).pageContents);
 }
 
 QTEST_MAIN(TestPdfRepacker)

@@ -104,7 +104,7 @@ void SourcePicturePass::run()
     QFile::remove(m_scratch);
     if (pass.outcome == PicturePass::Outcome::Written) {
         pass.size = QFileInfo(m_result.path).size();
-        m_result.check = PdfCheck::inspect(m_result.path, m_password, PdfCheck::Detail::PagesAndNavigation);
+        m_result.check = PdfCheck::inspect(m_result.path, m_password, PdfCheck::Detail::Everything);
     } else {
         QFile::remove(m_result.path);
     }
