@@ -423,7 +423,7 @@ void TestCompressionRun::signedDocumentIsLeftUntilItsSettingsSayOtherwise()
 // Compress does not deliver it once more.
 void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
 {
-    QVERIFY(addDocuments(m_documents.path(), { "scan.pdf", "tiny.pdf" }));
+    QVERIFY(addDocuments(m_documents.path(), { "photos.pdf", "tiny.pdf" }));
     chooseOutputFolder(m_output->path());
     ModalDialogs::setExecAnswer([](QDialog* dialog) {
         click(dialog->findChild<QAbstractButton*>("btn_fit"));
@@ -458,7 +458,7 @@ void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
     QVERIFY(rowChild<QPushButton>(1, "btn_convert_finished")->property("outcome").toString().isEmpty());
     const QString summary = widget<QLabel>("label_runStatus")->text();
     QVERIFY2(summary.contains(" → ") && summary.endsWith(" · 1 did not fit"), qPrintable(summary));
-    QCOMPARE(filesIn(m_output->path()), QStringList({ "scan.pdf", "tiny.pdf" }));
+    QCOMPARE(filesIn(m_output->path()), QStringList({ "photos.pdf", "tiny.pdf" }));
 
     // Both are done: Compress asks whether to compress them again, and a "no" delivers nothing more.
     QStringList asked;
@@ -469,7 +469,7 @@ void TestCompressionRun::fitUnderShowsTheSizeAndWhenItIsMissed()
     click("btn_compress");
     QCOMPARE(asked, QStringList { "Compress Again" });
     QVERIFY(MainWindow::instance()->isIdle());
-    QCOMPARE(filesIn(m_output->path()), QStringList({ "scan.pdf", "tiny.pdf" }));
+    QCOMPARE(filesIn(m_output->path()), QStringList({ "photos.pdf", "tiny.pdf" }));
     QCOMPARE(rowChild<QPushButton>(0, "btn_convert_finished")->property("outcome").toString(), QString("notFitting"));
 }
 
