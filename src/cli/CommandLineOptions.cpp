@@ -107,8 +107,9 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
         tr("Measure how alike every page of each delivered copy looks to its source (SSIM); -v lists every page."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), tr("Show the version."));
-    parser.addOptions({ output, inPlace, force, skipExisting, overwrite, preset, level, targetSize, bestEffort,
-        invalidateSignatures, recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, verify, help, version });
+    parser.addOptions(
+        { output, inPlace, force, skipExisting, overwrite, preset, level, targetSize, bestEffort, invalidateSignatures,
+            recursive, filesFrom, nulSeparated, jobs, passwordFile, json, quiet, verbose, verify, help, version });
     const QString inputName = tr("FILE|FOLDER");
     parser.addPositionalArgument(inputName,
         tr("PDF documents, or folders that hold them; \"-\" reads one PDF from standard input."),

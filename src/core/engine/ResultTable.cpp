@@ -85,7 +85,8 @@ namespace {
                 "The document changed while it was compressed, so it was left as it is; the copy is beside it."),
             Detail::None },
         { GSCompressor::SignedLeftUnchanged, "signed",
-            QT_TRANSLATE_NOOP("ResultTable", "it holds a signature that any change would void, so it was left as it is"),
+            QT_TRANSLATE_NOOP(
+                "ResultTable", "it holds a signature that any change would void, so it was left as it is"),
             QT_TRANSLATE_NOOP("ResultTable", "Left as it is: it holds a signature that any change would void."),
             Detail::None },
         { FitSearch::DoesNotFit, "does-not-fit",

@@ -623,8 +623,8 @@ void TestPdfRepacker::cancelledRepackLeavesNothing()
 void TestPdfRepacker::carriesTheInformationOfTheOriginal()
 {
     QVERIFY(substanceOf(path("linked.pdf")).title != QByteArray("Annual report"));
-    const PdfRepacker::Result result = PdfRepacker::repack({ path("linked.pdf"), {} }, path("informed.pdf"), {},
-        PdfRepacker::Limits(), { path("source.pdf"), {} });
+    const PdfRepacker::Result result = PdfRepacker::repack(
+        { path("linked.pdf"), {} }, path("informed.pdf"), {}, PdfRepacker::Limits(), { path("source.pdf"), {} });
     QCOMPARE(result.outcome, PdfRepacker::Outcome::Written);
     QCOMPARE(substanceOf(path("informed.pdf")).title, QByteArray("Annual report"));
     QCOMPARE(substanceOf(path("informed.pdf")).pageContents, substanceOf(path("linked.pdf")).pageContents);
