@@ -479,6 +479,7 @@ void MainWindow::listPendingPaths()
     m_pathsToList.erase(m_pathsToList.begin(), m_pathsToList.begin() + paths.size());
     const int itemsBefore = m_fileItemList->count();
     m_fileItemList->addFiles(paths);
+    qDebug() << "Documents listed:" << m_fileItemList->count();
     // Each new document starts with the setting stored now; its row's dialog may change it later.
     const CompressSetting stored = CompressSettingWidget::storedSetting();
     for (int index = itemsBefore; index < m_fileItemList->count(); ++index) {
