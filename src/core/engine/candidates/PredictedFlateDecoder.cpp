@@ -30,18 +30,6 @@ namespace {
 
     bool isBitDepth(long long bits) { return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16; }
 
-    int paeth(int left, int up, int upperLeft)
-    {
-        const int estimate = left + up - upperLeft;
-        const int toLeft = std::abs(estimate - left);
-        const int toUp = std::abs(estimate - up);
-        const int toUpperLeft = std::abs(estimate - upperLeft);
-        if (toLeft <= toUp && toLeft <= toUpperLeft) {
-            return left;
-        }
-        return toUp <= toUpperLeft ? up : upperLeft;
-    }
-
     /**
      * Undoes one row's predictor: row holds the stored bytes and receives the decoded ones; above is the
      * decoded row above, all zeros for the first. False for a row type PNG does not define.
@@ -71,7 +59,8 @@ namespace {
             for (size_t index = 0; index < length; ++index) {
                 const int left = index >= pixel ? row[index - pixel] : 0;
                 const int upperLeft = index >= pixel ? above[index - pixel] : 0;
-                row[index] = static_cast<unsigned char>(row[index] + paeth(left, above[index], upperLeft));
+                row[index] = static_cast<unsigned char>(
+                    row[index] + PredictedFlateDecoder::paeth(left, above[index], upperLeft));
             }
             return true;
         default:
@@ -150,4 +139,16 @@ bool PredictedFlateDecoder::decode(const std::string& stored, const Layout& layo
     }
     decoded.resize(layout.rows * layout.rowBytes);
     return true;
+}
+
+int PredictedFlateDecoder::paeth(int left, int up, int upperLeft)
+{
+    const int estimate = left + up - upperLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpperLeft = std::abs(estimate - upperLeft);
+    if (toLeft <= toUp && toLeft <= toUpperLeft) {
+        return left;
+    }
+    return toUp <= toUpperLeft ? up : upperLeft;
 }

@@ -34,6 +34,9 @@ public:
     /** The layout of stream's picture, when it is predicted Flate that decodes to at most limit bytes. */
     static Layout layoutOf(QPDFObjectHandle stream, qint64 limit);
 
+    /** PNG's Paeth predictor: of the left, upper and upper-left bytes, the one nearest their estimate. */
+    static int paeth(int left, int up, int upperLeft);
+
     /** stored (the stream's data as stored, decrypted) decoded into decoded; false when declined. */
     bool decode(const std::string& stored, const Layout& layout, std::string& decoded) const;
 

@@ -1,5 +1,7 @@
 #include "engine/checks/DocumentFeatures.h"
 
+#include "engine/checks/PdfCheck.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
@@ -428,27 +430,8 @@ private:
 
     void readOutline(Handle outlineRoot)
     {
-        if (!outlineRoot.isDictionary()) {
-            return;
-        }
-        // Siblings are followed in a loop, children wait on the stack: neither recurses.
-        std::set<QPDFObjGen> visited;
-        std::vector<std::pair<Handle, int>> firstChildren { { outlineRoot.getKey("/First"), 1 } };
-        while (!firstChildren.empty()) {
-            auto [item, depth] = firstChildren.back();
-            firstChildren.pop_back();
-            for (; item.isDictionary(); item = item.getKey("/Next")) {
-                if (item.isIndirect() && !visited.insert(item.getObjGen()).second) {
-                    break;
-                }
-                if (!add(Feature::Outline, textOf(item.getKey("/Title")))) {
-                    return;
-                }
-                if (depth < depthBound) {
-                    firstChildren.emplace_back(item.getKey("/First"), depth + 1);
-                }
-            }
-        }
+        PdfCheck::walkOutline(
+            outlineRoot, [this](Handle item) { return add(Feature::Outline, textOf(item.getKey("/Title"))); });
     }
 
     void readOutputIntents(Handle intents)

@@ -52,36 +52,6 @@ namespace {
         }
     }
 
-    /**
-     * Counts the outline items below the root of the outline tree. The tree is walked here rather than
-     * by qpdf's outline helper, which never returns when items point back at each other: each item
-     * is counted once, and no walk goes deeper than the bound.
-     */
-    int countOutlines(QPDFObjectHandle outlineRoot)
-    {
-        if (!outlineRoot.isDictionary()) {
-            return 0;
-        }
-        int count = 0;
-        std::set<QPDFObjGen> visited;
-        std::vector<std::pair<QPDFObjectHandle, int>> firstChildren { { outlineRoot.getKey("/First"), 1 } };
-        while (!firstChildren.empty()) {
-            auto [item, depth] = firstChildren.back();
-            firstChildren.pop_back();
-            // Siblings are followed in a loop, children wait on the stack: neither recurses.
-            for (; item.isDictionary(); item = item.getKey("/Next")) {
-                if (item.isIndirect() && !visited.insert(item.getObjGen()).second) {
-                    break;
-                }
-                ++count;
-                if (depth < outlineDepthBound) {
-                    firstChildren.emplace_back(item.getKey("/First"), depth + 1);
-                }
-            }
-        }
-        return count;
-    }
-
     /** Link annotations on the page, each annotation counted once however often the page lists it. */
     int countLinks(QPDFObjectHandle page)
     {
@@ -111,7 +81,10 @@ namespace {
                 links += countLinks(page);
             }
             result.linkCount = links;
-            result.outlineCount = countOutlines(pdf.getRoot().getKey("/Outlines"));
+            PdfCheck::walkOutline(pdf.getRoot().getKey("/Outlines"), [&result](QPDFObjectHandle) {
+                ++result.outlineCount;
+                return true;
+            });
         } catch (const std::exception&) {
             result.linkCount = 0;
             result.outlineCount = 0;
@@ -292,4 +265,28 @@ QString PdfCheck::unlikeSource(const Result& source, const Result& copy)
         }
     }
     return QString();
+}
+
+void PdfCheck::walkOutline(QPDFObjectHandle outlineRoot, const std::function<bool(QPDFObjectHandle item)>& visit)
+{
+    if (!outlineRoot.isDictionary()) {
+        return;
+    }
+    std::set<QPDFObjGen> visited;
+    std::vector<std::pair<QPDFObjectHandle, int>> firstChildren { { outlineRoot.getKey("/First"), 1 } };
+    while (!firstChildren.empty()) {
+        auto [item, depth] = firstChildren.back();
+        firstChildren.pop_back();
+        for (; item.isDictionary(); item = item.getKey("/Next")) {
+            if (item.isIndirect() && !visited.insert(item.getObjGen()).second) {
+                break;
+            }
+            if (!visit(item)) {
+                return;
+            }
+            if (depth < outlineDepthBound) {
+                firstChildren.emplace_back(item.getKey("/First"), depth + 1);
+            }
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <qpdf/QPDFObjectHandle.hh>
 
 /**
  * Opens a PDF with qpdf and closes it again at once, to learn whether it is readable, with which
@@ -70,5 +72,12 @@ namespace PdfCheck {
      * dictionary. Both must have been inspected with their pages walked.
      */
     QString unlikeSource(const Result& source, const Result& copy);
+
+    /**
+     * Visits the outline items below the root of the outline tree, each once, children to a depth of 64, until
+     * visit returns false. Walked here rather than by qpdf's outline helper, which never returns when items
+     * point back at each other; siblings are followed in a loop and children wait on a stack, so nothing recurses.
+     */
+    void walkOutline(QPDFObjectHandle outlineRoot, const std::function<bool(QPDFObjectHandle item)>& visit);
 
 } // namespace PdfCheck

@@ -1,5 +1,7 @@
 #include "engine/pictures/PredictedFlateEncoder.h"
 
+#include "engine/candidates/PredictedFlateDecoder.h"
+
 #include <array>
 #include <cstdlib>
 #include <libdeflate.h>
@@ -8,18 +10,6 @@ namespace {
     // As the lossless pass compresses: libdeflate's level 9 beats zlib's strongest in a third of its time.
     constexpr int compressionLevel = 9;
     constexpr int rowTypes = 5;
-
-    int paeth(int left, int up, int upperLeft)
-    {
-        const int estimate = left + up - upperLeft;
-        const int toLeft = std::abs(estimate - left);
-        const int toUp = std::abs(estimate - up);
-        const int toUpperLeft = std::abs(estimate - upperLeft);
-        if (toLeft <= toUp && toLeft <= toUpperLeft) {
-            return left;
-        }
-        return toUp <= toUpperLeft ? up : upperLeft;
-    }
 
     /** Writes row, as the predictor of type sees it against above, into out. */
     void predictRow(
@@ -40,7 +30,7 @@ namespace {
                 predicted = (left + above[index]) >> 1;
                 break;
             case 4:
-                predicted = paeth(left, above[index], upperLeft);
+                predicted = PredictedFlateDecoder::paeth(left, above[index], upperLeft);
                 break;
             default:
                 break;
